@@ -1,0 +1,69 @@
+#include "ui/termination_watcher.h"
+
+#include "ui/qt_app_control.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace kelvo {
+namespace {
+
+// Runs raiseSignals inside the event loop; returns the loop's exit code
+// (99 when nothing ended it).
+int runLoopRaising(const std::function<void()>& raiseSignals) {
+    QTimer::singleShot(0, raiseSignals);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(3000);
+    return QCoreApplication::exec();
+}
+
+class TerminationWatcherTest : public ::testing::Test {
+protected:
+    QtAppControl control{[](const std::string&, const std::vector<std::string>&) { return true; }};
+    int closeDowns = 0;
+
+    void SetUp() override {
+        control.setCloseDown([this] { ++closeDowns; });
+    }
+};
+
+TEST_F(TerminationWatcherTest, SigtermRunsTheCloseDownOnceAndEndsTheLoop) {
+    auto termination = TerminationSignals::create();
+    ASSERT_TRUE(termination.ok()) << termination.error().message();
+    TerminationWatcher watcher(std::move(termination).value(), [this] { control.quitProgram(); });
+    EXPECT_EQ(runLoopRaising([] { std::raise(SIGTERM); }), 0);
+    EXPECT_EQ(closeDowns, 1);
+}
+
+TEST_F(TerminationWatcherTest, SignalsInARowStillCloseDownOnce) {
+    auto termination = TerminationSignals::create();
+    ASSERT_TRUE(termination.ok());
+    int ends = 0;
+    TerminationWatcher watcher(std::move(termination).value(), [&] {
+        ++ends;
+        control.quitProgram();
+    });
+    EXPECT_EQ(runLoopRaising([] {
+                  std::raise(SIGINT);
+                  std::raise(SIGTERM);
+              }),
+              0);
+    EXPECT_GE(ends, 1);
+    EXPECT_EQ(closeDowns, 1);
+}
+
+TEST_F(TerminationWatcherTest, NoSignalNoEnd) {
+    auto termination = TerminationSignals::create();
+    ASSERT_TRUE(termination.ok());
+    TerminationWatcher watcher(std::move(termination).value(), [this] { control.quitProgram(); });
+    EXPECT_EQ(runLoopRaising([] {}), 99);
+    EXPECT_EQ(closeDowns, 0);
+}
+
+} // namespace
+} // namespace kelvo
