@@ -21,6 +21,11 @@ public:
                               bool, std::function<void()>) override {
         return BoxButton::Ok;
     }
+    void showRefusal(const std::string&, const std::string&, const std::string&,
+                     std::function<void()> onClosed) override {
+        onClosed();
+    }
+    void waitUntil(const std::function<bool()>&) override {}
 };
 
 class QuietApp final : public AppControl {

@@ -12,7 +12,7 @@ enum class BoxButton { Yes, No, Ok, Closed };
 /// anything else shows no button.
 enum class BoxStyle { Ok, YesNo, None };
 
-/// The program's own four windows as the core sees them. src/ui implements
+/// The program's own windows as the core sees them. src/ui implements
 /// it with Qt dialogs; tests implement it with a recording fake.
 class DialogPort {
 public:
@@ -44,6 +44,15 @@ public:
     virtual BoxButton showErrorDialog(const std::string& title, BoxStyle style,
                                       const std::string& message, const std::string& linkCaption,
                                       bool modal, std::function<void()> onLink) = 0;
+
+    /// Shows a box of its own, with an OK, above the program's windows, and
+    /// returns at once; detail goes on a small line under the message.
+    /// onClosed runs once, on the UI thread, when the user closed it.
+    virtual void showRefusal(const std::string& title, const std::string& message,
+                             const std::string& detail, std::function<void()> onClosed) = 0;
+
+    /// Lets the program's events run until done() is true.
+    virtual void waitUntil(const std::function<bool()>& done) = 0;
 };
 
 } // namespace kelvo

@@ -122,14 +122,54 @@ int MessageBoxes::showErrorDialog(const std::string& title, std::string_view sty
 
 void MessageBoxes::reportError(int number, std::string_view description,
                                std::string_view location) {
-    const std::string report = formatErrorReport(number, description, location);
     if (error_number::isMachineRefusal(number)) {
         // Not through custMsgBox: a pending Quit belongs to the question that
         // set it, not to this report.
-        m_dialogs.showMessageBoxModeless("kelvo Error", BoxStyle::Ok, report, [](BoxButton) {});
+        showRefusal(describeRefusal(number, description, location));
         return;
     }
-    showRuntimeError("kelvo Error", report);
+    showRuntimeError("kelvo Error", formatErrorReport(number, description, location));
+}
+
+void MessageBoxes::showRefusal(Refusal refusal) {
+    if (m_keepRefusal) {
+        m_keepRefusal(refusal);
+        return;
+    }
+    for (const Refusal& waiting : m_refusals) {
+        if (waiting.title == refusal.title && waiting.message == refusal.message) {
+            return;
+        }
+    }
+    m_refusals.push_back(std::move(refusal));
+    if (!m_refusalShown) {
+        showNextRefusal();
+    }
+}
+
+void MessageBoxes::showNextRefusal() {
+    if (m_refusals.empty()) {
+        m_refusalShown = false;
+        return;
+    }
+    m_refusalShown = true;
+    const Refusal& next = m_refusals.front();
+    m_dialogs.showRefusal(next.title, next.message, next.detail, [this] {
+        m_refusals.pop_front();
+        showNextRefusal();
+    });
+}
+
+bool MessageBoxes::refusalsPending() const {
+    return !m_refusals.empty();
+}
+
+void MessageBoxes::waitForRefusals() {
+    m_dialogs.waitUntil([this] { return m_refusals.empty(); });
+}
+
+void MessageBoxes::holdRefusals(std::function<void(const Refusal&)> keep) {
+    m_keepRefusal = std::move(keep);
 }
 
 void MessageBoxes::showAudioSetupError() {

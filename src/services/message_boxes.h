@@ -3,6 +3,9 @@
 #include "services/app_control.h"
 #include "services/dialog_port.h"
 #include "services/error_sink.h"
+#include "services/refusal.h"
+
+#include <deque>
 
 #include <functional>
 #include <string>
@@ -53,11 +56,28 @@ public:
                         const std::string& message, const std::string& linkCaption,
                         const std::string& linkAction, bool modal);
 
-    /// Reports a trapped error: "kelvo Error" with "number: description",
-    /// a line break and the location code. A refusal of the machine shows in
-    /// a message box and the program goes on; anything else shows in the
-    /// runtime-error window.
+    /// Reports a trapped error. A refusal of the machine is put in plain
+    /// words and shown by showRefusal, and the program goes on; anything else
+    /// shows "kelvo Error" with "number: description", a line break and the
+    /// location code in the runtime-error window.
     void reportError(int number, std::string_view description, std::string_view location) override;
+
+    /// Says what the user's machine refused, in a box of its own above the
+    /// program's windows; the program goes on. A refusal raised while
+    /// another is on screen waits its turn, and one whose words are already
+    /// on screen or waiting is not shown again. While refusals are held they
+    /// go to the keeper instead.
+    void showRefusal(Refusal refusal);
+
+    /// True while a refusal is on screen or waiting for its turn.
+    bool refusalsPending() const;
+
+    /// Returns once the user has closed every refusal on screen or waiting.
+    void waitForRefusals();
+
+    /// From now on refusals go to keep, not to the screen: the session is
+    /// ending the program and nobody would see them.
+    void holdRefusals(std::function<void(const Refusal&)> keep);
 
     /// The audio-setup error of the engine start, shown modally.
     void showAudioSetupError();
@@ -67,11 +87,16 @@ public:
 
 private:
     void carryOut(BoxButton button, const std::string& actionAtShow);
+    void showNextRefusal();
 
     MessageBoxState& m_state;
     DialogPort& m_dialogs;
     AppControl& m_app;
     std::function<void()> m_audioProblemHandler;
+    // The refusal on screen first, then those waiting their turn.
+    std::deque<Refusal> m_refusals;
+    bool m_refusalShown = false;
+    std::function<void(const Refusal&)> m_keepRefusal;
 };
 
 /// Text of a trapped-error report, without the title.

@@ -3,8 +3,11 @@
 #include "ui/error_link_window.h"
 #include "ui/message_box_window.h"
 #include "ui/notice_window.h"
+#include "ui/refusal_box_window.h"
 #include "ui/runtime_error_window.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QString>
 
 namespace kelvo {
@@ -35,6 +38,7 @@ QtDialogPort::~QtDialogPort() {
     m_noticeSession.abandon();
     m_runtimeErrorSession.abandon();
     m_errorSession.abandon();
+    m_refusalSession.abandon();
 }
 
 BoxButton QtDialogPort::showMessageBoxModal(const std::string& title, BoxStyle style,
@@ -119,6 +123,25 @@ void QtDialogPort::openErrorDialog(const std::string& title, BoxStyle style,
     }
 }
 
+void QtDialogPort::showRefusal(const std::string& title, const std::string& message,
+                               const std::string& detail, std::function<void()> onClosed) {
+    RefusalBoxWindow& window = refusalBox();
+    const auto id = m_refusalSession.begin([onClosed = std::move(onClosed)](BoxButton) {
+        if (onClosed) {
+            onClosed();
+        }
+    });
+    if (m_refusalSession.isCurrent(id)) {
+        window.showRefusal(qs(title), qs(message), qs(detail));
+    }
+}
+
+void QtDialogPort::waitUntil(const std::function<bool()>& done) {
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
 MessageBoxWindow& QtDialogPort::messageBox() {
     return lazyWindow(m_messageBox, m_messageBoxSession);
 }
@@ -133,6 +156,10 @@ RuntimeErrorWindow& QtDialogPort::runtimeError() {
 
 ErrorLinkWindow& QtDialogPort::errorDialog() {
     return lazyWindow(m_error, m_errorSession);
+}
+
+RefusalBoxWindow& QtDialogPort::refusalBox() {
+    return lazyWindow(m_refusal, m_refusalSession);
 }
 
 } // namespace kelvo

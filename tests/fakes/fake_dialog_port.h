@@ -15,7 +15,7 @@ namespace kelvo::fakes {
 class FakeDialogPort : public DialogPort {
 public:
     struct Shown {
-        std::string kind; // "modal", "modeless", "notice", "runtime", "error"
+        std::string kind; // "modal", "modeless", "notice", "runtime", "error", "refusal"
         std::string title;
         BoxStyle style = BoxStyle::None;
         std::string message;
@@ -59,6 +59,26 @@ public:
         return modal ? nextButton() : BoxButton::Ok;
     }
 
+    void showRefusal(const std::string& title, const std::string& message,
+                     const std::string& detail, std::function<void()> onClosed) override {
+        shown.push_back({"refusal", title, BoxStyle::Ok, message + "|" + detail});
+        pendingRefusals.push_back(std::move(onClosed));
+    }
+
+    void waitUntil(const std::function<bool()>& done) override {
+        // The user closes each refusal in turn.
+        while (!done() && !pendingRefusals.empty()) {
+            closeRefusal();
+        }
+    }
+
+    /// Closes the oldest refusal box still open.
+    void closeRefusal() {
+        auto callback = std::move(pendingRefusals.front());
+        pendingRefusals.pop_front();
+        callback();
+    }
+
     /// Presses a button on the oldest modeless box still open.
     void answerModeless(BoxButton button) {
         auto callback = std::move(pendingModeless.front());
@@ -69,6 +89,7 @@ public:
     std::vector<Shown> shown;
     std::deque<BoxButton> modalAnswers;
     std::deque<std::function<void(BoxButton)>> pendingModeless;
+    std::deque<std::function<void()>> pendingRefusals;
     std::function<void()> runtimeErrorOk;
     std::function<void()> errorLink;
     std::function<void()> duringModal;

@@ -120,18 +120,43 @@ TEST_F(MessageBoxesTest, ErrorReportTextAndOkEndsTheProgram) {
     EXPECT_EQ(app.calls, (Calls{"end"}));
 }
 
-TEST_F(MessageBoxesTest, WhatTheMachineRefusedIsABoxAndTheProgramGoesOn) {
+TEST_F(MessageBoxesTest, WhatTheMachineRefusedIsAPlainBoxAndTheProgramGoesOn) {
     state.pendingAction = "Quit";
     for (int number : {53, 61, 70, 75, 76}) {
-        boxes.reportError(number, "cannot write", "MutPwi");
-        ASSERT_EQ(dialogs.shown.back().kind, "modeless") << number;
-        EXPECT_EQ(dialogs.shown.back().title, "kelvo Error");
-        EXPECT_EQ(dialogs.shown.back().message, std::to_string(number) + ": cannot write\nMutPwi");
-        dialogs.answerModeless(BoxButton::Ok);
+        boxes.reportError(number, "cannot write /d/kelvo.ini: x", "MutPwi");
+        ASSERT_EQ(dialogs.shown.back().kind, "refusal") << number;
+        EXPECT_EQ(dialogs.shown.back().title, "Setting Not Saved");
+        EXPECT_NE(dialogs.shown.back().message.find("/d/kelvo.ini"), std::string::npos);
+        dialogs.closeRefusal();
     }
     EXPECT_TRUE(app.calls.empty());
     // The question that set the pending action still owns it.
     EXPECT_EQ(state.pendingAction, "Quit");
+}
+
+TEST_F(MessageBoxesTest, RefusalsWaitTheirTurnAndAreNotStacked) {
+    boxes.showRefusal({"A", "first", ""});
+    boxes.showRefusal({"B", "second", ""});
+    boxes.showRefusal({"A", "first", ""});
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(boxes.refusalsPending());
+    dialogs.closeRefusal();
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].title, "B");
+    dialogs.closeRefusal();
+    EXPECT_FALSE(boxes.refusalsPending());
+    // Once closed, the same words are said again.
+    boxes.showRefusal({"A", "first", ""});
+    EXPECT_EQ(dialogs.shown.size(), 3u);
+}
+
+TEST_F(MessageBoxesTest, HeldRefusalsGoToTheKeeper) {
+    std::vector<Refusal> kept;
+    boxes.holdRefusals([&](const Refusal& refusal) { kept.push_back(refusal); });
+    boxes.reportError(61, "cannot write /d/sl.txt: disk", "FmouPsdp");
+    EXPECT_TRUE(dialogs.shown.empty());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].title, "Usage Log Not Saved");
 }
 
 TEST_F(MessageBoxesTest, ErrorLinkActsOnlyForAudioProblem) {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kelvo {
+
+/// Something the user's machine refused (a full or read-only disk, a file
+/// or folder that is not there, no right to write), as the user reads it.
+struct Refusal {
+    /// What happened, e.g. "Backup Not Written"; never the fatal window's title.
+    std::string title;
+    /// What was not done, the system's reason in words, and what kelvo does now.
+    std::string message;
+    /// The error number and location code, for a small line under the text.
+    std::string detail;
+
+    bool operator==(const Refusal&) const = default;
+};
+
+/// Puts a trapped refusal of the machine into words: the description's last
+/// ": " part is the system's reason when it is one, the location code says
+/// what was being done and what kelvo does now.
+Refusal describeRefusal(int number, std::string_view description, std::string_view location);
+
+} // namespace kelvo

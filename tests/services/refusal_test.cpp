@@ -1,0 +1,47 @@
+#include "services/refusal.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace kelvo {
+namespace {
+
+bool has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+TEST(RefusalWordsTest, SaysWhatWasNotDoneWhyAndWhatNowWithoutCodes) {
+    const Refusal full =
+        describeRefusal(75,
+                        "cannot write /home/a b/.local/share/kelvo/en_CLICK.XML: " +
+                            std::string(std::strerror(ENOSPC)),
+                        "MutPrscg");
+    EXPECT_EQ(full.title, "Voice Commands Not Saved");
+    EXPECT_TRUE(has(full.message, "/home/a b/.local/share/kelvo/en_CLICK.XML\n")) << full.message;
+    EXPECT_TRUE(has(full.message, "the disk is full"));
+    EXPECT_TRUE(has(full.message, "kelvo goes on"));
+    EXPECT_FALSE(has(full.message, "75"));
+    EXPECT_FALSE(has(full.message, "MutPrscg"));
+    EXPECT_EQ(full.detail, "Error 75 at MutPrscg");
+
+    const Refusal readOnly =
+        describeRefusal(75,
+                        "The custom commands could not be backed up: cannot write /d/x.xml: " +
+                            std::string(std::strerror(EROFS)),
+                        "MutPrscg");
+    EXPECT_EQ(readOnly.title, "Backup Not Written");
+    EXPECT_TRUE(has(readOnly.message, "the disk is read-only"));
+}
+
+TEST(RefusalWordsTest, WithoutASystemReasonTheNumberGivesIt) {
+    const Refusal denied = describeRefusal(70, "The page could not be opened.", "FmouPhre");
+    EXPECT_TRUE(has(denied.message, "no right to write there"));
+    EXPECT_NE(denied.title, "kelvo Error");
+    // With no path to name, the description is kept on the detail line.
+    EXPECT_TRUE(has(denied.detail, "The page could not be opened."));
+}
+
+} // namespace
+} // namespace kelvo
