@@ -170,6 +170,11 @@ void MessageBoxes::waitForRefusals() {
 
 void MessageBoxes::holdRefusals(std::function<void(const Refusal&)> keep) {
     m_keepRefusal = std::move(keep);
+    // The one on screen too: closing it is not known to be reading it.
+    std::deque<Refusal> waiting = std::exchange(m_refusals, {});
+    for (const Refusal& refusal : waiting) {
+        m_keepRefusal(refusal);
+    }
 }
 
 void MessageBoxes::showAudioSetupError() {

@@ -176,6 +176,10 @@ Wording wordingFor(std::string_view location, std::string_view description) {
         return {"kelvo Could Not Start", "kelvo could not prepare its own files.",
                 "kelvo cannot run without them."};
     }
+    if (location == "MfdPdf" || location == "FmouPttu") {
+        return {"Update Not Saved", "kelvo could not save the new files it downloaded.",
+                "The files you have are kept; kelvo tries again the next time it closes."};
+    }
     if (location == "FsplPloa") {
         return {"Page Not Shown", "kelvo could not read the page it was to show.",
                 "kelvo goes on."};

@@ -127,7 +127,7 @@ bool ContentUpdate::downloadUpdateFile(const UserRecord& user, const fs::path& t
         return false;
     }
     if (Status saved = writeFileAtomically(target, *body); !saved) {
-        saveFailed(saved.message());
+        saveFailed(saved);
         return false;
     }
     return true;
@@ -136,9 +136,12 @@ bool ContentUpdate::downloadUpdateFile(const UserRecord& user, const fs::path& t
 // A full or read-only disk is the user's to mend, not a fault of the
 // program: the update fails and says so in its window, and the close-down
 // goes on.
-void ContentUpdate::saveFailed(const std::string& why) {
+void ContentUpdate::saveFailed(const Status& why) {
+    if (!m_fileNotSaved) {
+        m_firstNotSaved = why;
+    }
     m_fileNotSaved = true;
-    std::fprintf(stderr, "kelvo: update not saved: %s\n", why.c_str());
+    std::fprintf(stderr, "kelvo: update not saved: %s\n", why.message().c_str());
 }
 
 void ContentUpdate::downloadOtherUpdateFile(std::string_view key,
@@ -162,7 +165,7 @@ void ContentUpdate::downloadOtherUpdateFile(std::string_view key,
     }
     if (Status saved = writeFileAtomically(m_p.files.dataFolder / fs::path(fileName), *body);
         !saved) {
-        saveFailed(saved.message());
+        saveFailed(saved);
         return;
     }
     m_p.settings.writeIni("Etowah", key, dateTimeText(serverDate));
@@ -205,7 +208,8 @@ void ContentUpdate::updateCommandFiles() {
             m_p.settings.writeIni("Etowah", "CmdfileDate",
                                   dateTimeText(m_p.exchange.reply.cmdFileDate));
         } else {
-            saveFailed("cannot replace the command files: " + ec.message());
+            saveFailed(Status::failure(error_number::kPathFileAccess,
+                                       "cannot replace " + grammar.string() + ": " + ec.message()));
         }
     }
     fs::remove(newGrammar, ec);
@@ -253,6 +257,9 @@ void ContentUpdate::run() {
         m_p.window.failed(UpdateFailure::Unreachable);
     } else if (m_fileNotSaved) {
         m_p.window.failed(UpdateFailure::FileNotSaved);
+        // The window closes with the close-down; the user must still learn
+        // that the disk refused.
+        m_p.errors.reportError(m_firstNotSaved.number(), m_firstNotSaved.message(), "MfdPdf");
     } else if (m_fileNotSent) {
         m_p.window.failed(UpdateFailure::FileNotSent);
     } else {

@@ -81,7 +81,7 @@ public:
     bool serviceUnreachable() const { return m_unreachable; }
 
 private:
-    void saveFailed(const std::string& why);
+    void saveFailed(const Status& why);
     std::optional<std::string> fetch(std::string_view path, const std::string& form,
                                      std::string_view what);
     bool commandFilesChanged() const;
@@ -92,6 +92,8 @@ private:
     bool m_unreachable = false;
     bool m_fileNotSent = false;
     bool m_fileNotSaved = false;
+    // The first file the disk refused, said once the update has ended.
+    Status m_firstNotSaved;
 };
 
 } // namespace kelvo

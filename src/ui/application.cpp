@@ -15,6 +15,7 @@
 #include "program/program_interpreters.h"
 #include "program/program_music_library.h"
 #include "program/program_voice_profiles.h"
+#include "program/refusal_keeping.h"
 #include "program/speech_startup_hooks.h"
 #include "program/welcome_sound.h"
 #include "services/address_opener.h"
@@ -89,6 +90,8 @@ public:
     Application() {
         m_control.setBackupCustomStore([this] { backupCustomStore(); });
         m_control.setCloseDown([this] { m_closeDown.shutdownProcess(); });
+        // What the close-down could not do is read before the program ends.
+        m_control.setBeforeExit([this] { m_messageBoxes.waitForRefusals(); });
         // The audio-setup error's help: the microphone set-up and the help
         // page, before the link ends the program.
         m_messageBoxes.setAudioProblemHandler([this] {
@@ -133,9 +136,13 @@ public:
     /// pumped events behave as they do later on.
     int run() {
         QTimer::singleShot(0, [this] {
-            if (m_startup.run() == StartupOutcome::AnotherInstanceRuns) {
+            const StartupOutcome outcome = m_startup.run();
+            if (outcome == StartupOutcome::AnotherInstanceRuns) {
                 QCoreApplication::exit(0);
                 return;
+            }
+            if (outcome == StartupOutcome::Running) {
+                m_refusalKeeping.sayKept();
             }
             // Stopped: the runtime-error window is open and its OK ends us.
             // Without a tray the window is the only way to reach the program;
@@ -607,8 +614,11 @@ private:
     // remaining steps run without starting the engine.
     void watchTermination() {
         if (auto termination = TerminationSignals::create()) {
-            m_terminationWatcher = std::make_unique<TerminationWatcher>(
-                std::move(termination).value(), [this] { m_control.quitProgram(); });
+            m_terminationWatcher =
+                std::make_unique<TerminationWatcher>(std::move(termination).value(), [this] {
+                    m_refusalKeeping.sessionEnds();
+                    m_control.quitProgram();
+                });
         } else {
             std::fprintf(stderr, "kelvo: %s\n", termination.error().message().c_str());
         }
@@ -676,6 +686,7 @@ private:
             return shellSucceeded(m_platform.shell->startProgram(program, arguments));
         }};
     MessageBoxes m_messageBoxes{m_state.messageBoxes, m_dialogs, m_control};
+    RefusalKeeping m_refusalKeeping{m_messageBoxes, m_state.startup.dataFolder};
     QtWindowRegistry m_windows;
     DefaultBrowserWindows m_browserWindows{processEnvironment(), openWindowList};
     AddressOpener m_opener{*m_platform.shell, browserWindowCheck()};

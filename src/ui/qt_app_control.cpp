@@ -17,6 +17,10 @@ void QtAppControl::setCloseDown(std::function<void()> closeDown) {
     m_closeDown = std::move(closeDown);
 }
 
+void QtAppControl::setBeforeExit(std::function<void()> beforeExit) {
+    m_beforeExit = std::move(beforeExit);
+}
+
 void QtAppControl::setQuestionnaireCheck(std::function<bool()> check) {
     m_questionnaireCheck = std::move(check);
 }
@@ -45,6 +49,9 @@ void QtAppControl::quitProgram() {
         m_closeDown();
     } else {
         backupCustomStore();
+    }
+    if (m_beforeExit) {
+        m_beforeExit();
     }
     m_ending = true;
     QCoreApplication::exit(0);

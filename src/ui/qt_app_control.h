@@ -25,6 +25,9 @@ public:
     /// The close-down sequence quitProgram runs before the event loop ends.
     /// Until set, the close-down is the store backup alone.
     void setCloseDown(std::function<void()> closeDown);
+    /// What quitProgram waits for after the close-down, before the event
+    /// loop ends (the user reading what the close-down could not do).
+    void setBeforeExit(std::function<void()> beforeExit);
     /// Whether the questionnaire takes over a quit; no until set.
     void setQuestionnaireCheck(std::function<bool()> check);
 
@@ -42,6 +45,7 @@ private:
     StartProgram m_startProgram;
     std::function<void()> m_backup;
     std::function<void()> m_closeDown;
+    std::function<void()> m_beforeExit;
     std::function<bool()> m_questionnaireCheck;
     bool m_closingDown = false;
     bool m_ending = false;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 namespace kelvo {
@@ -25,19 +26,37 @@ void RefusalBoxWindow::showRefusal(const QString& title, const QString& message,
     m_detail->setVisible(!detail.isEmpty());
     setButtons(BoxStyle::Ok);
     qApp->installEventFilter(this);
-    present(title, false);
+    // Modal as any dialog is, so a wizard or the splash that is modal too
+    // cannot leave it on screen out of reach.
+    present(title, true);
+}
+
+void RefusalBoxWindow::comeBackOnTop(QWidget* shown) {
+    if (!isVisible()) {
+        return;
+    }
+    // A modal window shown later takes the input from every earlier one:
+    // showing the box again puts it back in front of that one.
+    if (shown != nullptr && shown->isModal()) {
+        hide();
+        qApp->installEventFilter(this);
+        show();
+    }
+    raise();
+    activateWindow();
 }
 
 bool RefusalBoxWindow::eventFilter(QObject* watched, QEvent* event) {
     // Another of the program's windows shown later must not cover the box
     // (without a window manager nothing else keeps it on top).
     if (event->type() == QEvent::Show && watched != this && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->isWindow() && isVisible()) {
-        QTimer::singleShot(0, this, [this] {
-            if (isVisible()) {
-                raise();
-            }
-        });
+        isVisible()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        const Qt::WindowType type = widget->windowType();
+        if (widget->isWindow() && (type == Qt::Window || type == Qt::Dialog)) {
+            QPointer<QWidget> shown(widget);
+            QTimer::singleShot(0, this, [this, shown] { comeBackOnTop(shown.data()); });
+        }
     }
     return BoxWindow::eventFilter(watched, event);
 }

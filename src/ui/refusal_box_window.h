@@ -23,6 +23,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void comeBackOnTop(QWidget* shown);
+
     QLabel* m_message = nullptr;
     QLabel* m_detail = nullptr;
 };

@@ -186,8 +186,9 @@ TEST(ContentUpdateTest, AServiceThatDropsPartWayIsAFailedUpdate) {
 }
 
 // Any file the update meant to fetch and did not, refused, cut or refused
-// by the disk, fails it: Last stays, the window says so, and nothing goes to
-// the error window. The service's "nothing for you" is no failure.
+// by the disk, fails it: Last stays and the window says so. What the disk
+// refused is reported as a refusal too, once: the window closes with the
+// close-down. The service's "nothing for you" is no failure.
 TEST(ContentUpdateTest, AFileNotFetchedOrNotSavedIsAFailedUpdate) {
     const std::string complete = "Update Complete";
     const std::string notSent = "Update Failed - the update service did not send every file.  "
@@ -252,7 +253,11 @@ TEST(ContentUpdateTest, AFileNotFetchedOrNotSavedIsAFailedUpdate) {
         EXPECT_EQ(message, c.message) << c.why;
         EXPECT_EQ(r.settings.hasKey("Etowah", "Last"), &c.message == &complete) << c.why;
         EXPECT_EQ(r.settings.hasKey("Etowah", "CmdFileDate"), c.commandFilesIn) << c.why;
-        EXPECT_TRUE(r.errors.reports.empty()) << c.why;
+        const bool diskRefused = &c.message == &notSaved;
+        ASSERT_EQ(r.errors.reports.size(), diskRefused ? 1u : 0u) << c.why;
+        if (diskRefused) {
+            EXPECT_TRUE(error_number::isMachineRefusal(r.errors.reports[0].number)) << c.why;
+        }
     }
 }
 

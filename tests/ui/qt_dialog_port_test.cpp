@@ -2,9 +2,12 @@
 
 #include "ui_test_helpers.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -31,7 +34,8 @@ class QtDialogPortTest : public ::testing::Test {
 protected:
     void TearDown() override {
         // Leave nothing open for the next test.
-        for (const char* name : {"frmCustMsgbox", "frmCustMsg", "frmRuntimeError", "frmError"}) {
+        for (const char* name :
+             {"frmCustMsgbox", "frmCustMsg", "frmRuntimeError", "frmError", "frmRefusal"}) {
             for (QWidget* window : windowsNamed(name)) {
                 window->hide();
             }
@@ -272,6 +276,31 @@ TEST_F(QtDialogPortTest, ModelessErrorDialogReturnsAtOnce) {
     EXPECT_FALSE(window->isModal());
     EXPECT_TRUE(buttonShown(window, "cmdYes"));
     EXPECT_FALSE(buttonShown(window, "cmdOK"));
+}
+
+// A refusal raised while the start-up still opens windows: a modal window
+// shown after it (a wizard, the splash) neither hides it nor takes its
+// input, and only its OK lets the program's end go on.
+TEST_F(QtDialogPortTest, RefusalStaysAboveALaterModalWindowAndIsWaitedFor) {
+    bool closed = false;
+    port.showRefusal("Backup Not Written", "kelvo could not back up.", "Error 75 at MutPrscg",
+                     [&] { closed = true; });
+    QWidget* box = shownWindow("frmRefusal");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), "Backup Not Written");
+    EXPECT_EQ(labelText(box, "lblDetail"), "Error 75 at MutPrscg");
+
+    QDialog wizard;
+    wizard.setModal(true);
+    wizard.show();
+    QTest::qWait(50);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), box);
+
+    QTimer::singleShot(50, [box] { clickChild(box, "cmdOK"); });
+    port.waitUntil([&] { return closed; });
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(box->isVisible());
 }
 
 } // namespace

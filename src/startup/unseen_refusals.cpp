@@ -1,0 +1,74 @@
+#include "startup/unseen_refusals.h"
+
+#include "platform/atomic_file.h"
+
+#include <pugixml.hpp>
+
+#include <cstdio>
+#include <sstream>
+
+namespace kelvo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void sayOnStandardError(const Refusal& refusal, const std::string& why) {
+    std::fprintf(stderr, "kelvo: %s: %s (%s)%s%s\n", refusal.title.c_str(), refusal.message.c_str(),
+                 refusal.detail.c_str(), why.empty() ? "" : "; not kept: ", why.c_str());
+}
+
+pugi::xml_document readKept(const fs::path& file) {
+    pugi::xml_document document;
+    if (auto text = readWholeFile(file)) {
+        (void)document.load_buffer(text->data(), text->size());
+    }
+    return document;
+}
+
+} // namespace
+
+void keepUnseenRefusal(const fs::path& dataFolder, const Refusal& refusal) {
+    if (dataFolder.empty()) {
+        sayOnStandardError(refusal, "");
+        return;
+    }
+    const fs::path file = dataFolder / kUnseenRefusalsFile;
+    pugi::xml_document document = readKept(file);
+    pugi::xml_node root = document.child("problems");
+    if (!root) {
+        document.reset();
+        root = document.append_child("problems");
+    }
+    pugi::xml_node problem = root.append_child("problem");
+    problem.append_attribute("title").set_value(refusal.title.c_str());
+    problem.append_attribute("detail").set_value(refusal.detail.c_str());
+    problem.text().set(refusal.message.c_str());
+    std::ostringstream text;
+    document.save(text, "  ");
+    // The disk that refused may be the data folder's own.
+    if (Status kept = writeFileAtomically(file, text.str()); !kept) {
+        sayOnStandardError(refusal, kept.message());
+    }
+}
+
+std::vector<Refusal> takeUnseenRefusals(const fs::path& dataFolder) {
+    std::vector<Refusal> kept;
+    if (dataFolder.empty()) {
+        return kept;
+    }
+    const fs::path file = dataFolder / kUnseenRefusalsFile;
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(file, ec))) {
+        return kept;
+    }
+    const pugi::xml_document document = readKept(file);
+    for (pugi::xml_node problem : document.child("problems").children("problem")) {
+        kept.push_back(Refusal{problem.attribute("title").as_string(), problem.text().as_string(),
+                               problem.attribute("detail").as_string()});
+    }
+    fs::remove(file, ec);
+    return kept;
+}
+
+} // namespace kelvo
