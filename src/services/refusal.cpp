@@ -189,6 +189,11 @@ Wording wordingFor(std::string_view location, std::string_view description) {
 
 } // namespace
 
+std::string refusalReason(int number, std::string_view description) {
+    std::string reason = systemReason(description).first;
+    return reason.empty() ? reasonByNumber(number) : reason;
+}
+
 Refusal describeRefusal(int number, std::string_view description, std::string_view location) {
     const Wording wording = wordingFor(location, description);
     auto [reason, reasonAt] = systemReason(description);

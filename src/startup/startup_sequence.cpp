@@ -142,8 +142,10 @@ Status StartupSequence::fixFolders() {
         m_state.myDocumentsFolder = *documents;
     } else {
         m_state.myDocumentsFolder.clear();
-        m_folderNotice = "Your documents folder cannot be used (" + documents.error().message() +
-                         "). kelvo starts without the backup of your custom commands kept "
+        m_folderNotice = "kelvo cannot use your documents folder.\n\nWhy: " +
+                         refusalReason(documents.error().number(), documents.error().message()) +
+                         " (" + documents.error().message() +
+                         ").\n\nkelvo starts without the backup of your custom commands kept "
                          "there, and backs them up only once the folder can be used again.";
     }
     m_state.programFolder = m_services.folders.programFolder();
@@ -276,8 +278,10 @@ void StartupSequence::noteUnreadableStore(const fs::path& store) {
 }
 
 void StartupSequence::showNotices() {
+    // Each in a box of its own, one after the other: neither replaces the
+    // other before it was read.
     if (!m_folderNotice.empty()) {
-        m_boxes.custMsgBox("Startup Problem", "ok", m_folderNotice, false);
+        m_boxes.showRefusal({"Documents Folder Not Usable", m_folderNotice, ""});
     }
     if (m_notices.empty()) {
         return;
@@ -286,7 +290,7 @@ void StartupSequence::showNotices() {
     for (const std::string& notice : m_notices) {
         text += (text.empty() ? "" : "\n\n") + notice;
     }
-    m_boxes.custMsgBox("Damaged Files", "ok", text, false);
+    m_boxes.showRefusal({"Damaged Files", text, ""});
 }
 
 void StartupSequence::readServerBase() {

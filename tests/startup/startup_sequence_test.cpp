@@ -323,18 +323,22 @@ TEST_F(StartupSequenceTest, AnUnusableDocumentsFolderOnlyCostsTheBackup) {
     EXPECT_TRUE(app.startup.myDocumentsFolder.empty());
     EXPECT_TRUE(hooks.called("createProfile"));
     ASSERT_FALSE(dialogs.shown.empty());
-    EXPECT_EQ(dialogs.shown.back().title, "Startup Problem");
+    EXPECT_EQ(dialogs.shown.back().title, "Documents Folder Not Usable");
     EXPECT_NE(dialogs.shown.back().message.find("no documents folder"), std::string::npos);
 }
 
 // Without the backup, a damaged store is still said: every reader then
 // lists no custom command, counting on the start to have told the user.
+// Both are read: the second box waits for the first.
 TEST_F(StartupSequenceTest, AnUnusableDocumentsFolderStillLeavesADamagedStoreSaid) {
     installDefaults();
     ASSERT_TRUE(writeFileAtomically(folders.data / "commands_customfree.xml", "<cset><c d=").ok());
     folders.documents.clear();
     ASSERT_EQ(sequence.run(), StartupOutcome::Running);
-    ASSERT_FALSE(dialogs.shown.empty());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, "Documents Folder Not Usable");
+    dialogs.closeRefusal();
+    ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown.back().title, "Damaged Files");
     EXPECT_EQ(textOf(folders.data / "commands_customfree.xml"), "<cset><c d=");
 }
@@ -447,7 +451,7 @@ TEST_F(StartupSequenceTest, DamagedDataFilesArePutBack) {
             }
             EXPECT_EQ(readWholeFile(own.data / "commands_customfree.xml").value(), store) << what;
             ASSERT_EQ(fresh.dialogs.shown.size(), 1u) << what;
-            EXPECT_EQ(fresh.dialogs.shown[0].kind, "modeless") << what;
+            EXPECT_EQ(fresh.dialogs.shown[0].kind, "refusal") << what;
             EXPECT_NE(fresh.dialogs.shown[0].message.find(name), std::string::npos) << what;
         }
     }
