@@ -19,10 +19,9 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 mkdir -p "$home/data/kelvo" "$home/config" "$home/runtime"
 chmod 700 "$home/runtime"
-# The installed settings with the music lists on and no splash; the first
-# run's wizard is closed as a user closes it.
+# The installed settings with no splash; the first run's wizard is closed
+# as a user closes it.
 awk '/^\[/ { section = $0 }
-     section == "[Amite]" && /^Date=/ { $0 = "Date=1/1/2026" }
      section == "[Splash]" && /^DisplayOnStart=/ { $0 = "DisplayOnStart=False" }
      { print }' resources/defaults/mouse.ini >"$home/data/kelvo/mouse.ini"
 

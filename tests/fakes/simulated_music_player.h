@@ -56,6 +56,9 @@ public:
         if (!running) {
             return Status::failure(music_error::kNoPlayer, "No music player is installed.");
         }
+        if (failAttach) {
+            return *failAttach;
+        }
         visible = true;
         if (!miniPlayer) {
             maximized = true;
@@ -177,6 +180,9 @@ public:
     std::optional<Status> failNext;
     /// The next createPlaylist fails with this.
     std::optional<Status> failNextCreate;
+    /// attach() fails with this while it is set (a player found but not
+    /// brought to the front).
+    std::optional<Status> failAttach;
     /// The next showLibrary fails with this.
     std::optional<Status> failNextLibrary;
     std::vector<Track> tracks;

@@ -208,6 +208,7 @@ TEST_F(StartupSequenceTest, FirstStartInstallsDefaultsAndRunsEveryStep) {
                                                "loadMain",
                                                "loadAbout",
                                                "adPanes:0000",
+                                               "music",
                                                "handedness",
                                                "engine:crankUpEngine:",
                                                "engine:getaudioinput:",

@@ -125,6 +125,13 @@ Status MprisPlayer::findPlayer() {
 }
 
 Status MprisPlayer::attach() {
+    if (Status found = findOrStart(); !found) {
+        return found;
+    }
+    return raiseIfItCan();
+}
+
+Status MprisPlayer::findOrStart() {
     if (m_starting) {
         return stillStarting();
     }
@@ -145,6 +152,20 @@ Status MprisPlayer::attach() {
         return startedButUndriven();
     }
     return startAndWait();
+}
+
+Status MprisPlayer::raiseIfItCan() {
+    auto canRaise = m_bus->getProperty(m_name, kPath, kRoot, "CanRaise");
+    if (!canRaise) {
+        // A player without the property cannot raise itself either.
+        return canRaise.error().number() == music_error::kNotOffered ? Status{} : canRaise.error();
+    }
+    if (!isTrue(canRaise)) {
+        return {};
+    }
+    return limitOr(m_bus->call(m_name, kPath, kRoot, "Raise"),
+                   "The music player says it can bring its window to the front, but it does "
+                   "not let other programs do so.");
 }
 
 Status MprisPlayer::startAndWait() {

@@ -90,6 +90,8 @@ public:
 
 private:
     Status findPlayer();
+    Status findOrStart();
+    Status raiseIfItCan();
     Status startAndWait();
     bool leavesTheBus(const std::string& name);
     Status endProcessOf(const std::string& name);

@@ -440,8 +440,11 @@ bool MusicInterpreter::attachPlayer() {
     if (attached) {
         return true;
     }
+    // The player's side names what went wrong: none there, gone, or a
+    // raise it promised and refused.
     if (attached.number() == music_error::kNoPlayer ||
-        attached.number() == music_error::kPlayerGone) {
+        attached.number() == music_error::kPlayerGone ||
+        attached.number() == music_error::kNotOffered) {
         showFailure(attached);
     } else {
         message("", "An error occurred.  Please contact kelvo support at "

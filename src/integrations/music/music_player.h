@@ -69,8 +69,11 @@ public:
     virtual ~MusicPlayer() = default;
 
     /// Finds the player to drive now: the one playing, else the first one
-    /// running, else the user's default player, started and waited for.
-    /// Fails with kNoPlayer, and a message for the user, when there is none.
+    /// running, else the user's default player, started and waited for;
+    /// then brings it to the front where it can raise itself (its size and
+    /// small-player state kept), and leaves one that cannot as it is.
+    /// Fails with kNoPlayer, and a message for the user, when there is none;
+    /// a raise the player promised and refused fails too.
     virtual Status attach() = 0;
 
     /// Whether the player can take this step at all, asked before the

@@ -1,5 +1,6 @@
-// The playlists of a player that offers them: a small MPRIS player of our
-// own on a private session bus, since mpv's plugin has no playlists.
+// The playlists and the window of a player that offers them: a small MPRIS
+// player of our own on a private session bus, since mpv's plugin has no
+// playlists and cannot raise itself.
 
 #include "integrations/music/mpris_player.h"
 
@@ -19,14 +20,19 @@
 namespace kelvo {
 namespace {
 
-/// Answers the calls a playlist listing and choice make; everything else
-/// is an unknown method. Runs on its own thread with its own connection.
+/// How the player answers about its window.
+enum class Window { NoRaise, Raises, RefusesRaise };
+
+/// Answers the calls a playlist listing and choice make, and those of a
+/// raise; everything else is an unknown method. Runs on its own thread with
+/// its own connection.
 class PlaylistPlayer {
 public:
     /// On the bus as org.mpris.MediaPlayer2.<name>, with <name>-player as
     /// its desktop entry.
-    explicit PlaylistPlayer(const std::string& address, const std::string& name = "fake")
-        : m_desktopEntry(name + "-player") {
+    explicit PlaylistPlayer(const std::string& address, const std::string& name = "fake",
+                            Window window = Window::NoRaise)
+        : m_desktopEntry(name + "-player"), m_window(window) {
         dbus_threads_init_default();
         m_bus = dbus_connection_open_private(address.c_str(), nullptr);
         if (m_bus == nullptr || !dbus_bus_register(m_bus, nullptr)) {
@@ -90,6 +96,10 @@ private:
                     dbus_message_iter_append_basic(&list, DBUS_TYPE_STRING, &order);
                 }
                 dbus_message_iter_close_container(&variant, &list);
+            } else if (std::string(property) == "CanRaise") {
+                const dbus_bool_t can = m_window != Window::NoRaise;
+                dbus_message_iter_open_container(&out, DBUS_TYPE_VARIANT, "b", &variant);
+                dbus_message_iter_append_basic(&variant, DBUS_TYPE_BOOLEAN, &can);
             } else {
                 const char* status =
                     std::string(property) == "DesktopEntry" ? m_desktopEntry.c_str() : "Paused";
@@ -119,6 +129,8 @@ private:
             const char* path = nullptr;
             dbus_message_iter_get_basic(&in, &path);
             record(std::string("activate ") + path);
+        } else if (member == "Raise" && m_window == Window::Raises) {
+            record("raise");
         } else {
             dbus_message_unref(reply);
             reply = dbus_message_new_error(call, DBUS_ERROR_UNKNOWN_METHOD, "not here");
@@ -128,6 +140,7 @@ private:
     }
 
     std::string m_desktopEntry;
+    Window m_window;
     DBusConnection* m_bus = nullptr;
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
@@ -187,6 +200,52 @@ TEST(MprisPlaylists, ListsInThePlayersOrderAndActivatesTheChosenOne) {
         EXPECT_EQ(preferring.playerName(), "org.mpris.MediaPlayer2.other");
         ASSERT_TRUE(player.attach());
         EXPECT_EQ(player.playerName(), "org.mpris.MediaPlayer2.fake") << "else the first";
+    }
+    kill(busPid, SIGTERM);
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+}
+
+TEST(MprisPlayerWindow, EachUseRaisesAPlayerThatCanRaiseAndLeavesOneThatCannot) {
+    std::istringstream bus(fakes::toolOutput(
+        {"dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"}));
+    std::string address;
+    pid_t busPid = -1;
+    ASSERT_TRUE(std::getline(bus, address) && bus >> busPid) << "no dbus-daemon";
+    setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
+    fakes::FakeProcessTable processes;
+    int windowRaises = 0;
+    const auto raisingWindows = [&processes, &windowRaises] {
+        return MprisPlayerParts{{},
+                                processes,
+                                [&windowRaises](std::uint32_t) {
+                                    ++windowRaises;
+                                    return Status{};
+                                },
+                                {},
+                                {}};
+    };
+    {
+        PlaylistPlayer raising(address, "fake", Window::Raises);
+        MprisPlayer player(raisingWindows());
+        ASSERT_TRUE(player.attach());
+        ASSERT_TRUE(player.attach());
+        EXPECT_EQ(raising.calls(), (std::vector<std::string>{"raise", "raise"}));
+    }
+    {
+        PlaylistPlayer fixed(address, "fake", Window::NoRaise);
+        MprisPlayer player(raisingWindows());
+        ASSERT_TRUE(player.attach());
+        EXPECT_TRUE(fixed.calls().empty());
+        EXPECT_EQ(windowRaises, 0) << "its window is left as it is";
+    }
+    {
+        PlaylistPlayer refusing(address, "fake", Window::RefusesRaise);
+        MprisPlayer player(raisingWindows());
+        const Status attached = player.attach();
+        EXPECT_EQ(attached.number(), music_error::kNotOffered);
+        EXPECT_NE(attached.message().find("says it can bring its window to the front"),
+                  std::string::npos)
+            << attached.message();
     }
     kill(busPid, SIGTERM);
     unsetenv("DBUS_SESSION_BUS_ADDRESS");

@@ -220,6 +220,14 @@ TEST(MusicInterpreter, NoPlayerClearsThePendingModeAndListensAgain) {
     EXPECT_EQ(rig.lastBox(), "No music player is installed.") << "the player says why";
 }
 
+TEST(MusicInterpreter, APlayerThatWouldNotComeToTheFrontIsSaidInItsWords) {
+    MusicRig rig;
+    rig.player.failAttach = Status::failure(music_error::kNotOffered, "It stays behind.");
+    EXPECT_FALSE(rig.say("pause music"));
+    EXPECT_EQ(rig.lastBox(), "It stays behind.");
+    EXPECT_EQ(rig.player.calls, std::vector<std::string>{"attach"});
+}
+
 TEST(MusicInterpreter, TwoStepPhraseIsRefusedBeforeItAsksForWords) {
     struct Case {
         const char* phrase;
