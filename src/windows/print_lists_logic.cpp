@@ -205,19 +205,23 @@ Status CommandListPrinter::writePages(std::vector<std::string>& missingTables) {
 void CommandListPrinter::printCommandLists() {
     std::vector<std::string> missingTables;
     Status written = writePages(missingTables);
-    std::string message;
-    if (!written) {
-        message = "The command lists could not be printed. " + written.message();
-    }
+    std::string tables;
     if (!missingTables.empty()) {
-        message += (message.empty() ? "" : "\n\n");
-        message += "These lists have no table on their page, so they were left out:";
+        tables = "These lists have no table on their page, so they were left out:";
         for (const std::string& table : missingTables) {
-            message += "\n" + table;
+            tables += "\n" + table;
         }
     }
-    if (!message.empty()) {
-        m_boxes.custMsgBox("Print Commands", "ok", message, false);
+    if (!written) {
+        // A refusal box of its own: a later message must not replace it.
+        m_boxes.showRefusal({"Command Lists Not Printed",
+                             "kelvo could not make the pages of the command lists.\n\nWhy: " +
+                                 refusalReason(written.number(), written.message()) +
+                                 ".\n\nNothing was opened." +
+                                 (tables.empty() ? "" : "\n\n" + tables),
+                             written.message()});
+    } else if (!tables.empty()) {
+        m_boxes.custMsgBox("Print Commands", "ok", tables, false);
     }
 }
 
