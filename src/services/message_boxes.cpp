@@ -125,7 +125,9 @@ void MessageBoxes::reportError(int number, std::string_view description,
     if (error_number::isMachineRefusal(number)) {
         // Not through custMsgBox: a pending Quit belongs to the question that
         // set it, not to this report.
-        showRefusal(describeRefusal(number, description, location));
+        // One kept for the next start is read while kelvo runs again.
+        showRefusal(
+            describeRefusal(number, description, location, m_closingDown && !m_keepRefusal));
         return;
     }
     showRuntimeError("kelvo Error", formatErrorReport(number, description, location));
@@ -166,6 +168,10 @@ bool MessageBoxes::refusalsPending() const {
 
 void MessageBoxes::waitForRefusals() {
     m_dialogs.waitUntil([this] { return m_refusals.empty(); });
+}
+
+void MessageBoxes::closingDown() {
+    m_closingDown = true;
 }
 
 void MessageBoxes::holdRefusals(std::function<void(const Refusal&)> keep) {

@@ -75,6 +75,9 @@ public:
     /// Returns once the user has closed every refusal on screen or waiting.
     void waitForRefusals();
 
+    /// From now on refusals say that kelvo ends once they are closed.
+    void closingDown();
+
     /// From now on refusals go to keep, not to the screen: the session is
     /// ending the program and nobody would see them.
     void holdRefusals(std::function<void(const Refusal&)> keep);
@@ -96,6 +99,7 @@ private:
     // The refusal on screen first, then those waiting their turn.
     std::deque<Refusal> m_refusals;
     bool m_refusalShown = false;
+    bool m_closingDown = false;
     std::function<void(const Refusal&)> m_keepRefusal;
 };
 

@@ -112,7 +112,10 @@ bool startsWith(std::string_view text, std::string_view prefix) {
 struct Wording {
     const char* title;
     const char* notDone;
+    // What kelvo does now while it runs on.
     const char* now;
+    // What is kept, said instead while kelvo is closing.
+    const char* kept = "";
 };
 
 /// What was being done where the error was trapped, and what follows.
@@ -120,11 +123,13 @@ Wording wordingFor(std::string_view location, std::string_view description) {
     if (location == "MutPrscg") {
         if (contains(description, "backed up") || contains(description, "backup")) {
             return {"Backup Not Written", "kelvo could not back up your custom commands.",
-                    "Your custom commands themselves are kept as they were; kelvo goes on."};
+                    "Your custom commands themselves are kept as they were; kelvo goes on.",
+                    "Your custom commands themselves are kept as they were."};
         }
         return {"Voice Commands Not Saved",
                 "kelvo could not add your custom commands to the voice commands.",
-                "kelvo goes on with the voice commands it has; your custom commands are kept."};
+                "kelvo goes on with the voice commands it has; your custom commands are kept.",
+                "Your custom commands are kept, and added again when kelvo next starts."};
     }
     if (location == "MutPwi" || location == "FsplPcl") {
         return {"Setting Not Saved", "kelvo could not save a setting.",
@@ -136,7 +141,7 @@ Wording wordingFor(std::string_view location, std::string_view description) {
     }
     if (location == "FmouPsdp") {
         return {"Usage Log Not Saved", "kelvo could not save the record of this session.",
-                "Nothing else is lost."};
+                "Nothing else is lost.", "Nothing else is lost."};
     }
     if (location == "MutPdacc") {
         return {"Command Names Not Updated",
@@ -178,6 +183,7 @@ Wording wordingFor(std::string_view location, std::string_view description) {
     }
     if (location == "MfdPdf" || location == "FmouPttu") {
         return {"Update Not Saved", "kelvo could not save the new files it downloaded.",
+                "The files you have are kept; kelvo tries again the next time it closes.",
                 "The files you have are kept; kelvo tries again the next time it closes."};
     }
     if (location == "FsplPloa") {
@@ -194,7 +200,8 @@ std::string refusalReason(int number, std::string_view description) {
     return reason.empty() ? reasonByNumber(number) : reason;
 }
 
-Refusal describeRefusal(int number, std::string_view description, std::string_view location) {
+Refusal describeRefusal(int number, std::string_view description, std::string_view location,
+                        bool closing) {
     const Wording wording = wordingFor(location, description);
     auto [reason, reasonAt] = systemReason(description);
     if (reason.empty()) {
@@ -210,7 +217,13 @@ Refusal describeRefusal(int number, std::string_view description, std::string_vi
     message += "\nWhy: ";
     message += reason;
     message += ".\n\n";
-    message += wording.now;
+    if (closing) {
+        message += wording.kept;
+        message += *wording.kept != '\0' ? " " : "";
+        message += "kelvo closes once you close this box.";
+    } else {
+        message += wording.now;
+    }
     std::string detail = "Error " + std::to_string(number) + " at " + std::string(location);
     if (path.empty()) {
         detail += ": " + std::string(description);

@@ -89,7 +89,10 @@ class Application {
 public:
     Application() {
         m_control.setBackupCustomStore([this] { backupCustomStore(); });
-        m_control.setCloseDown([this] { m_closeDown.shutdownProcess(); });
+        m_control.setCloseDown([this] {
+            m_messageBoxes.closingDown();
+            m_closeDown.shutdownProcess();
+        });
         // What the close-down could not do is read before the program ends.
         m_control.setBeforeExit([this] { m_messageBoxes.waitForRefusals(); });
         // The audio-setup error's help: the microphone set-up and the help

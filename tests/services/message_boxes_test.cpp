@@ -150,6 +150,16 @@ TEST_F(MessageBoxesTest, RefusalsWaitTheirTurnAndAreNotStacked) {
     EXPECT_EQ(dialogs.shown.size(), 3u);
 }
 
+// At a quit the user reads the box last: it must not promise that kelvo goes on.
+TEST_F(MessageBoxesTest, ARefusalWhileClosingSaysKelvoEndsOnceItIsClosed) {
+    boxes.closingDown();
+    boxes.reportError(75, "cannot write /d/Documents/c.xml: x", "MutPrscg");
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_NE(dialogs.shown[0].message.find("kelvo closes once you close this box."),
+              std::string::npos);
+    EXPECT_EQ(dialogs.shown[0].message.find("goes on"), std::string::npos);
+}
+
 TEST_F(MessageBoxesTest, HeldRefusalsGoToTheKeeper) {
     std::vector<Refusal> kept;
     boxes.holdRefusals([&](const Refusal& refusal) { kept.push_back(refusal); });
