@@ -112,6 +112,7 @@ Status EngineController::shutdown() {
     m_step = "s1";
     m_objects.release();
     m_inputLost = false;
+    m_inputAwaited = false;
     forgetPendingDictation();
     if (m_state.hearing)
         showHearing(false);
@@ -123,6 +124,7 @@ Status EngineController::crankUpEngine(const std::string& profileName) {
     // A context and grammar of an earlier recognizer must not outlive it.
     m_objects.release();
     m_inputLost = false;
+    m_inputAwaited = false;
     forgetPendingDictation();
     if (m_state.hearing)
         showHearing(false);
@@ -195,14 +197,11 @@ Status EngineController::getAudioInput() {
         m_step = "gai3";
         status = m_objects.recognizer->setAudioInput(*input);
     }
-    if (!status) {
-        // A missing or broken input is the user's set-up, not a program
-        // fault; nothing may claim that kelvo listens while it is shown.
-        m_feedback.setBusyPointer(false);
-        showHearing(false);
-        m_boxes.showAudioSetupError();
-        return status;
-    }
+    // A missing or broken input is the user's set-up, not a program fault:
+    // a headset plugged in or a sound server started later is taken up then.
+    m_inputAwaited = !status;
+    if (!status)
+        std::fprintf(stderr, "kelvo: no audio input yet: %s\n", status.message().c_str());
     return {};
 }
 
@@ -296,6 +295,14 @@ Status EngineController::startListening() {
             !status)
             return fail(status);
     }
+    if (m_inputAwaited) {
+        waitForInput("kelvo found no working microphone. It starts listening as soon as one "
+                     "is there.");
+        // Shown only now, so the input is taken up even while the box is open.
+        m_feedback.setBusyPointer(false);
+        m_boxes.showAudioSetupError();
+        return {};
+    }
     // An input that stopped while events ran has been shown as such.
     showHearing(!m_inputLost);
     return {};
@@ -306,12 +313,14 @@ void EngineController::inputLost(const speech::InputLostEvent& event) {
     if (m_inputLost || !m_objects.rc)
         return;
     std::fprintf(stderr, "kelvo: listening stopped: %s\n", event.reason.c_str());
+    waitForInput("The microphone stopped working. kelvo listens again as soon as it is back.");
+}
+
+void EngineController::waitForInput(const std::string& balloon) {
     m_inputLost = true;
     showHearing(false);
     if (!std::exchange(m_lossSaid, true))
-        m_feedback.showBalloon(kNotListeningTip,
-                               "The microphone stopped working. kelvo listens again as soon as it "
-                               "is back.");
+        m_feedback.showBalloon(kNotListeningTip, balloon);
     if (m_onInputLost)
         m_onInputLost();
 }
@@ -319,7 +328,14 @@ void EngineController::inputLost(const speech::InputLostEvent& event) {
 bool EngineController::retakeInput() {
     if (!m_inputLost || !m_objects.rc)
         return true;
-    if (Status back = m_objects.rc->recognizer().refreshProfile(); !back)
+    speech::Recognizer& recognizer = m_objects.rc->recognizer();
+    if (m_inputAwaited) {
+        auto input = m_platform.defaultAudioInput();
+        if (!input || !recognizer.setAudioInput(*input))
+            return false;
+        m_inputAwaited = false;
+    }
+    if (Status back = recognizer.refreshProfile(); !back)
         return false;
     m_inputLost = false;
     showHearing(true);

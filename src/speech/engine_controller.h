@@ -47,9 +47,13 @@ public:
     /// Runs one action: "shutdown", "crankUpEngine" (with the profile name,
     /// empty for the engine's default), "getaudioinput" or "startListening".
     /// Returns ok when the action was carried out whole. A failure has
-    /// already been shown to the user (audio-setup or runtime error) and is
-    /// returned so the caller does not go on as if the engine ran; an
-    /// unknown action changes nothing and fails without a report.
+    /// already been shown to the user (runtime error) and is returned so the
+    /// caller does not go on as if the engine ran; an unknown action changes
+    /// nothing and fails without a report. An audio input that cannot be
+    /// opened is no failure: "getaudioinput" leaves it to be awaited, and
+    /// "startListening" then shows the engine waiting for it (not listening,
+    /// a balloon, the audio-setup error) and takes it up once it opens, as
+    /// an input lost while running.
     Status controlEngine(std::string_view action, const std::string& profileName);
 
     /// The objects made so far (any may be null).
@@ -76,16 +80,17 @@ public:
             m_forgetPendingDictation();
     }
 
-    /// Called once each time the input in use stops while the engine runs,
-    /// after the loss is shown: retakeInput is then worth calling.
+    /// Called once each time the engine starts waiting for its input (it
+    /// stopped while the engine ran, or none opened at the start), after
+    /// that is shown: retakeInput is then worth calling.
     void setInputLostHandler(std::function<void()> handler) { m_onInputLost = std::move(handler); }
 
-    /// After the input stopped: opens it again. True once nothing is left to
-    /// retake (the engine hears again, or the engine that lost it is gone);
-    /// false while the input stays away.
+    /// While the engine waits for its input: opens it (again). True once
+    /// nothing is left to retake (the engine hears, or the engine that
+    /// waited is gone); false while the input stays away.
     bool retakeInput();
 
-    /// The input in use stopped and is retaken as soon as it is back.
+    /// The engine has no working input and takes it up as soon as it opens.
     bool waitsForInput() const { return m_inputLost; }
 
     /// The path of a grammar file of the data folder.
@@ -131,6 +136,9 @@ private:
     /// The input in use stopped: shown as an input that does not work,
     /// once, until retakeInput brings it back.
     void inputLost(const speech::InputLostEvent& event);
+    /// Shows that the engine does not hear (with this balloon, unless one
+    /// was said since speech was last heard) and has the input retaken.
+    void waitForInput(const std::string& balloon);
     Status shutdown();
     Status crankUpEngine(const std::string& profileName);
     Status getAudioInput();
@@ -152,8 +160,12 @@ private:
     std::string m_step;
     std::function<void()> m_forgetPendingDictation;
     std::function<void()> m_onInputLost;
-    /// The input of the context in use stopped and is not back yet.
+    /// The input of the context in use stopped, or never opened, and is
+    /// not back yet.
     bool m_inputLost = false;
+    /// No input could be set on the recognizer: the default one is set as
+    /// soon as it opens.
+    bool m_inputAwaited = false;
     /// The loss balloon was shown and nothing has been heard since, so an
     /// input that opens and fails again at once is not said every retry.
     bool m_lossSaid = false;

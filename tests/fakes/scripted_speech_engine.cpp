@@ -231,7 +231,10 @@ public:
     }
 
     Status setAudioInput(const SpeechToken& input) override {
-        return m_platform.enter("SetAudioInput " + input.id);
+        if (auto status = m_platform.enter("SetAudioInput " + input.id); !status)
+            return status;
+        hasInput = true;
+        return {};
     }
 
     Status refreshProfile() override {
@@ -258,6 +261,9 @@ public:
         return m_platform.enter("DisplayUI " + title + "|" + type + "|" + extraData);
     }
 
+    /// Until an input is set its contexts hear nothing.
+    bool hasInput = false;
+
 private:
     ScriptedSpeechPlatform& m_platform;
     SpeechToken m_engine;
@@ -266,7 +272,7 @@ private:
 
 class ScriptedContext : public speech::RecoContext {
 public:
-    ScriptedContext(ScriptedSpeechPlatform& platform, speech::Recognizer& recognizer,
+    ScriptedContext(ScriptedSpeechPlatform& platform, ScriptedRecognizer& recognizer,
                     std::unique_ptr<speech::Recognizer> owned, speech::SpeechEventSink& sink)
         : m_platform(platform), m_recognizer(recognizer), m_owned(std::move(owned)),
           m_relay(platform.poster(), sink, platform.initialInterests) {
@@ -299,13 +305,14 @@ public:
     }
 
     speech::Recognizer& recognizer() override { return m_recognizer; }
+    bool hasInput() const { return m_recognizer.hasInput; }
 
     ScriptedSpeechPlatform::GrammarState state;
     speech::SpeechEventRelay& relay() { return m_relay; }
 
 private:
     ScriptedSpeechPlatform& m_platform;
-    speech::Recognizer& m_recognizer;
+    ScriptedRecognizer& m_recognizer;
     std::unique_ptr<speech::Recognizer> m_owned;
     speech::SpeechEventRelay m_relay;
     bool m_hasGrammar = false;
@@ -357,6 +364,8 @@ ScriptedSpeechPlatform::createBareRecoContext(speech::SpeechEventSink& sink) {
     if (auto status = enter("CreateBareRecoContext"); !status)
         return status;
     auto recognizer = std::make_unique<ScriptedRecognizer>(*this);
+    // It listens to the default input, as the program's own does.
+    recognizer->hasInput = true;
     auto& ref = *recognizer;
     return std::unique_ptr<speech::RecoContext>(
         std::make_unique<ScriptedContext>(*this, ref, std::move(recognizer), sink));
@@ -419,7 +428,7 @@ bool ScriptedSpeechPlatform::couldHear(const std::string& phrase) const {
 }
 
 bool ScriptedSpeechPlatform::say(const std::string& phrase) {
-    if (m_live == nullptr || inputLost)
+    if (m_live == nullptr || inputLost || !m_live->hasInput())
         return false;
     speech::PhraseEvent event;
     event.streamNumber = 1;

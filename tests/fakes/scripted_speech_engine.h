@@ -16,7 +16,8 @@ class ScriptedContext;
 /// A speech platform for tests. It hears what the test says the way a real
 /// engine would report it: a Recognition only when the grammar state at that
 /// moment could hear the phrase (a loaded, active rule that says it, or
-/// dictation on), else a FalseRecognition. Every call is recorded in order,
+/// dictation on), else a FalseRecognition; nothing while its recognizer has
+/// no audio input set. Every call is recorded in order,
 /// and any call can be made to fail.
 class ScriptedSpeechPlatform : public speech::SpeechPlatform {
 public:

@@ -54,13 +54,14 @@ TEST_F(SpeechStartupHooksTest, EngineStepsStartTheEngineOtherStepsGoOn) {
 }
 
 TEST_F(SpeechStartupHooksTest, AFailedStepStopsTheLaterOnes) {
-    rig.engine.failOn("DefaultAudioInput", Status::failure(2, "no input"));
+    rig.engine.failOn("GetRecognizers", Status::failure(5, "no engine store"));
     SpeechStartupHooks hooks([this] { return &system; }, next);
     for (const char* action : {"crankUpEngine", "getaudioinput", "startListening"})
         hooks.controlEngine(action, "");
     EXPECT_FALSE(hooks.engineRunning());
+    EXPECT_TRUE(rig.engine.callsStartingWith("DefaultAudioInput").empty());
     EXPECT_TRUE(rig.engine.callsStartingWith("CreateRecoContext").empty());
-    // Only the audio-setup error is shown, not a second report, and the
+    // Only the engine's own report is shown, not a second one, and the
     // first run's training grammar neither loads nor stops the start.
     rig.engine.clearCalls();
     EXPECT_TRUE(hooks.loadTrainingGrammar("min.xml").ok());
@@ -89,8 +90,9 @@ TEST_F(SpeechStartupHooksTest, WithoutASpeechSystemTheStepsDoNothing) {
 }
 
 // A first start without a microphone: the engine shows its audio-setup
-// error, and the start still reaches the create-profile wizard instead of
-// ending in the runtime-error window.
+// error and waits for the input with the training grammar, and the start
+// still reaches the create-profile wizard instead of ending in the
+// runtime-error window.
 TEST_F(SpeechStartupHooksTest, FirstStartWithoutAudioInputStillReachesTheWizard) {
     for (bool audioFails : {true, false}) {
         fakes::SpeechRig caseRig;
@@ -119,15 +121,17 @@ TEST_F(SpeechStartupHooksTest, FirstStartWithoutAudioInputStillReachesTheWizard)
         StartupSequence sequence{app, {lock, folders, keys, clock, random}, caseRig.boxes, hooks};
 
         ASSERT_EQ(sequence.run(), StartupOutcome::Running) << audioFails;
-        EXPECT_EQ(hooks.engineRunning(), !audioFails);
+        EXPECT_TRUE(hooks.engineRunning());
+        EXPECT_EQ(caseSystem.engine().waitsForInput(), audioFails);
         EXPECT_TRUE(rest.called("createProfile"));
         EXPECT_EQ(sequence.stepMarker(), "m71");
         // The audio-setup error alone, never the runtime-error window.
         EXPECT_EQ(caseRig.dialogs.shown.size(), audioFails ? 1u : 0u);
         for (const auto& shown : caseRig.dialogs.shown)
             EXPECT_NE(shown.kind, "runtime") << shown.message;
-        // A running engine listens for the training grammar's words.
-        EXPECT_EQ(caseRig.engine.couldHear("next"), !audioFails);
+        // The engine listens, or waits to listen, for the training grammar's
+        // words.
+        EXPECT_TRUE(caseRig.engine.couldHear("next"));
     }
 }
 

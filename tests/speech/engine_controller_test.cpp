@@ -164,24 +164,49 @@ TEST(EngineController, ContextRefusedFallsBackToABareOne) {
               std::vector<std::string>{"Recognition open google [open google] 0"});
 }
 
-TEST(EngineController, AudioSetupErrorWhenTheInputIsMissingOrBroken) {
+// A headset plugged in or a sound server started after kelvo.
+TEST(EngineController, AStartWithoutAWorkingInputWaitsForItAndHearsOnceItOpens) {
     for (const char* failing : {"DefaultAudioInput", "SetAudioInput"}) {
         SCOPED_TRACE(failing);
         SpeechRig rig;
-        rig.engine.failOn(failing, Status::failure(2, "no such file"));
+        int waits = 0;
+        rig.controller.setInputLostHandler([&waits] { ++waits; });
+        // At the start and at the first retry.
+        rig.engine.failOn(failing, Status::failure(2, "no such file"), 2);
         ASSERT_TRUE(rig.controller.controlEngine("crankUpEngine", "").ok());
-        EXPECT_FALSE(rig.controller.controlEngine("getaudioinput", "").ok());
+        ASSERT_TRUE(rig.controller.controlEngine("getaudioinput", "").ok());
+        ASSERT_TRUE(rig.controller.controlEngine("startListening", "").ok());
         ASSERT_EQ(rig.dialogs.shown.size(), 1u);
         EXPECT_EQ(rig.dialogs.shown[0].kind, "error");
         EXPECT_EQ(rig.dialogs.shown[0].title, "Error");
         EXPECT_TRUE(rig.dialogs.shown[0].modal);
         EXPECT_EQ(rig.dialogs.shown[0].message.rfind("Audio Setup Error - either a mic", 0), 0u);
-        // Nothing claims that kelvo listens, neither before nor while the
-        // box shows.
-        EXPECT_EQ(rig.feedback.calls,
-                  (std::vector<std::string>{"pointer default", "indicator 3",
-                                            "tray asleep|Kelvo Is NOT Listening"}));
+        EXPECT_EQ(waits, 1);
+        EXPECT_TRUE(rig.controller.waitsForInput());
         EXPECT_FALSE(rig.state.hearing);
+        EXPECT_EQ(rig.feedback.indicator, kIndicatorAsleep);
+        EXPECT_EQ(rig.feedback.trayIcon, TrayIconKind::Asleep);
+        EXPECT_EQ(rig.feedback.trayTip, "Kelvo Is NOT Listening");
+        const std::vector<std::string> said(rig.feedback.calls);
+        EXPECT_EQ(std::count(said.begin(), said.end(),
+                             "balloon Kelvo Is NOT Listening|kelvo found no working microphone. It "
+                             "starts listening as soon as one is there."),
+                  1);
+        EXPECT_EQ(std::count(said.begin(), said.end(), "welcome"), 0);
+        EXPECT_TRUE(rig.say("open google").empty());
+
+        EXPECT_FALSE(rig.controller.retakeInput());
+        EXPECT_FALSE(rig.state.hearing);
+        EXPECT_TRUE(rig.controller.retakeInput());
+        EXPECT_TRUE(rig.state.hearing);
+        EXPECT_FALSE(rig.controller.waitsForInput());
+        EXPECT_EQ(rig.feedback.indicator, kIndicatorListening);
+        EXPECT_EQ(rig.feedback.trayIcon, TrayIconKind::Listening);
+        EXPECT_EQ(rig.say("open google"),
+                  std::vector<std::string>{"Recognition open google [open google] 0"});
+        EXPECT_EQ(rig.engine.callsStartingWith("CreateRecoContext").size(), 1u);
+        EXPECT_EQ(rig.dialogs.shown.size(), 1u);
+        EXPECT_EQ(waits, 1);
     }
 }
 

@@ -104,7 +104,7 @@ TEST(MicrophoneSetupCommand, WithoutAProfileItSaysSoAndStillListensAgain) {
 TEST(MicrophoneSetupCommand, WithoutAWorkingInputANoticeSaysKelvoIsNotListening) {
     Rig rig;
     rig.engine.failOn("DefaultAudioInput", Status::failure(5, "no microphone"));
-    ASSERT_FALSE(rig.start());
+    ASSERT_TRUE(rig.start()); // waiting for the microphone
     rig.dialogs.shown.clear();
     EXPECT_EQ(rig.command.configureMicrophone().outcome, TrainingOutcome::Unavailable);
     EXPECT_EQ(rig.command.trainProfileInUse().outcome, TrainingOutcome::Unavailable);
@@ -113,12 +113,12 @@ TEST(MicrophoneSetupCommand, WithoutAWorkingInputANoticeSaysKelvoIsNotListening)
     for (const auto& shown : rig.dialogs.shown) {
         EXPECT_EQ(shown.kind, "notice");
         EXPECT_EQ(shown.title.rfind("kelvo is not listening, so ", 0), 0u) << shown.title;
-        EXPECT_NE(shown.message.find("start kelvo again"), std::string::npos);
+        EXPECT_NE(shown.message.find("listens again as soon as it is back"), std::string::npos);
         // Seen before the training notice closes the program.
         EXPECT_TRUE(shown.modal);
     }
 
-    // An input lost while listening comes back by itself: no restart needed.
+    // An input lost while listening comes back by itself too.
     Rig lost;
     ASSERT_TRUE(lost.start());
     lost.engine.loseInput();

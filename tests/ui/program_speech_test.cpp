@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -210,13 +211,49 @@ TEST(ProgramSpeech, AMicrophoneLostWhileListeningIsShownAndHeardAgainOnceItIsBac
     ::unsetenv("PULSE_SERVER");
 }
 
+// No sound server yet when kelvo starts (a login where it comes up late).
+TEST(ProgramSpeech, AMicrophoneMissingAtTheStartIsHeardOnceItIsThere) {
+    ProgramRig rig("go youtube");
+    if (!rig.spoken)
+        GTEST_SKIP() << "espeak-ng is not available";
+    fakes::TempDir nowhere;
+    ::setenv("PULSE_SERVER", ("unix:" + (nowhere / "native").string()).c_str(), 1);
+    ASSERT_TRUE(writeFileAtomically(rig.dir / "config" / "kelvo" / "speech.ini",
+                                    "[AudioInput]\nSource=pulse:recorder.monitor\n")
+                    .ok());
+    ASSERT_TRUE(rig.start().ok());
+    EXPECT_FALSE(rig.state.speech.hearing);
+    EXPECT_EQ(rig.feedback.trayIcon, TrayIconKind::Asleep);
+    const auto within = [](int ms, const std::function<bool()>& done) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        return done();
+    };
+
+    fakes::PrivateSoundServer server;
+    ASSERT_TRUE(server.running()) << "pulseaudio did not start";
+    ::setenv("PULSE_SERVER", server.address().c_str(), 1);
+    EXPECT_TRUE(within(10000, [&rig] { return rig.state.speech.hearing; }));
+    EXPECT_EQ(rig.feedback.indicator, kIndicatorListening);
+    EXPECT_EQ(rig.feedback.trayIcon, TrayIconKind::Listening);
+    ASSERT_TRUE(fakes::runTool({"paplay", "--device=recorder", (rig.dir / "phrase.wav").string()}));
+    EXPECT_TRUE(within(30000, [&rig] { return !rig.shell.calls.empty(); }));
+    EXPECT_EQ(rig.feedback.feedbackText, "I Heard: go youtube");
+    // The audio-setup error of the start, and nothing more.
+    EXPECT_EQ(rig.dialogs.shown.size(), 1u);
+    (void)rig.speech->system().engine().controlEngine("shutdown", ""); // before the server goes
+    ::unsetenv("PULSE_SERVER");
+}
+
 TEST(ProgramSpeech, WithoutAWorkingInputNothingClaimsListeningAndMutingSaysWhy) {
     ProgramRig rig("");
     ASSERT_TRUE(writeFileAtomically(
                     rig.dir / "config" / "kelvo" / "speech.ini",
                     "[AudioInput]\nSource=file:" + (rig.dir / "no-such-sound.wav").string() + "\n")
                     .ok());
-    EXPECT_FALSE(rig.start().ok());
+    EXPECT_TRUE(rig.start().ok());
     ASSERT_EQ(rig.dialogs.shown.size(), 1u);
     EXPECT_EQ(rig.dialogs.shown[0].title, "Error");
     EXPECT_FALSE(rig.state.speech.hearing);
@@ -231,8 +268,11 @@ TEST(ProgramSpeech, WithoutAWorkingInputNothingClaimsListeningAndMutingSaysWhy) 
     EXPECT_EQ(rig.dialogs.shown[1].title,
               "kelvo is not listening, so it cannot be muted or activated.");
     EXPECT_FALSE(rig.state.speech.asleep);
-    for (const std::string& call : rig.feedback.calls)
-        EXPECT_TRUE(call != "welcome" && call.rfind("balloon", 0) != 0) << call;
+    const auto& calls = rig.feedback.calls;
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "welcome"), 0);
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [](const std::string& call) { return call.rfind("balloon", 0) == 0; }),
+              1);
 }
 
 } // namespace

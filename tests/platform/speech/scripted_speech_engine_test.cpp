@@ -26,6 +26,7 @@ protected:
         auto recognizer = platform.createRecognizer();
         ASSERT_TRUE(recognizer.ok());
         recognizerHolder = std::move(recognizer).value();
+        ASSERT_TRUE(recognizerHolder->setAudioInput(platform.audioInput).ok());
         auto context = recognizerHolder->createRecoContext(sink);
         ASSERT_TRUE(context.ok());
         contextHolder = std::move(context).value();
@@ -63,6 +64,24 @@ TEST_F(ScriptedEngineTest, HearsOnlyLoadedActiveRules) {
               std::vector<std::string>{"Recognition open google [open google] 0"});
     ASSERT_TRUE(grammarHolder->cmdSetRuleIdState(speech::kAllRules, RuleState::Inactive).ok());
     EXPECT_EQ(sayAndDrain("open google"), std::vector<std::string>{"FalseRecognition open google"});
+}
+
+TEST_F(ScriptedEngineTest, ARecognizerWithoutAnInputHearsNothingUntilOneIsSet) {
+    grammarHolder.reset();
+    contextHolder.reset();
+    auto recognizer = platform.createRecognizer();
+    ASSERT_TRUE(recognizer.ok());
+    auto context = (*recognizer)->createRecoContext(sink);
+    ASSERT_TRUE(context.ok());
+    ASSERT_TRUE((*context)->setEventInterests(speech::event_interest::kRecognition).ok());
+    auto grammar = (*context)->createGrammar(1);
+    ASSERT_TRUE(grammar.ok());
+    ASSERT_TRUE((*grammar)->cmdLoadFromFile((dir / "g.xml").string(), LoadOption::Dynamic).ok());
+    ASSERT_TRUE((*grammar)->cmdSetRuleIdState(speech::kAllRules, RuleState::Active).ok());
+    EXPECT_TRUE(sayAndDrain("open google").empty());
+    ASSERT_TRUE((*recognizer)->setAudioInput(platform.audioInput).ok());
+    EXPECT_EQ(sayAndDrain("open google"),
+              std::vector<std::string>{"Recognition open google [open google] 0"});
 }
 
 TEST_F(ScriptedEngineTest, ListsOptionalsAndMarksAreHonoured) {
@@ -112,6 +131,7 @@ TEST_F(ScriptedEngineTest, EventsOfAReleasedContextNeverArrive) {
     ASSERT_TRUE(grammarHolder->dictationLoad("", LoadOption::Static).ok());
     ASSERT_TRUE(grammarHolder->dictationSetState(RuleState::Active).ok());
     platform.say("hello");
+    grammarHolder.reset();
     grammarHolder.reset();
     contextHolder.reset();
     poster.drain();
