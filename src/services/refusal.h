@@ -18,13 +18,15 @@ struct Refusal {
     bool operator==(const Refusal&) const = default;
 };
 
-/// Puts a trapped refusal of the machine into words: the description's last
-/// ": " part is the system's reason when it is one, the location code says
-/// what was being done and what kelvo does now.
 /// The system's reason in words ("the disk is full"): the one the
 /// description ends with, else the one the error number stands for.
 std::string refusalReason(int number, std::string_view description);
 
-Refusal describeRefusal(int number, std::string_view description, std::string_view location);
+/// Puts a trapped refusal of the machine into words: the description's last
+/// ": " part is the system's reason when it is one, the location code says
+/// what was being done and what kelvo does now; while closing, what is kept
+/// and that kelvo ends once the box is closed.
+Refusal describeRefusal(int number, std::string_view description, std::string_view location,
+                        bool closing = false);
 
 } // namespace kelvo
