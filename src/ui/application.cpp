@@ -137,7 +137,8 @@ public:
                 QCoreApplication::exit(0);
                 return;
             }
-            // Stopped: the runtime-error window is open and its OK ends us.
+            // Stopped: the runtime-error window or the box saying what the
+            // machine refused is open, and closing it ends us.
             // Without a tray the window is the only way to reach the program;
             // a first run's wizard shows it when it closes.
             if (MainWindowParts* main = window();
