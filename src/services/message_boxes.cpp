@@ -162,6 +162,14 @@ void MessageBoxes::showNextRefusal() {
     });
 }
 
+void MessageBoxes::showStartRefusal(Refusal refusal) {
+    waitForRefusals();
+    // Refusals raised after it wait behind it for good: the box is shared.
+    m_refusalShown = true;
+    m_dialogs.showRefusal(refusal.title, refusal.message, refusal.detail,
+                          [this] { m_app.endProgramNow(); });
+}
+
 bool MessageBoxes::refusalsPending() const {
     return !m_refusals.empty();
 }

@@ -69,6 +69,11 @@ public:
     /// go to the keeper instead.
     void showRefusal(Refusal refusal);
 
+    /// Says what the user's machine refused that keeps kelvo from starting
+    /// or hearing at all, once the refusals said before it are closed;
+    /// closing it ends the program.
+    void showStartRefusal(Refusal refusal);
+
     /// True while a refusal is on screen or waiting for its turn.
     bool refusalsPending() const;
 

@@ -51,6 +51,9 @@ constexpr int kNoEngine = 5;
 
 constexpr const char* kErrorLocation = "FmouPCE";
 
+// The Debian package that ships the speech model the engine reads.
+constexpr const char* kSpeechModelPackage = "pocketsphinx-en-us";
+
 } // namespace
 
 float engineRank(std::string_view description) {
@@ -92,6 +95,19 @@ Status EngineController::fail(const Status& error) {
     return error;
 }
 
+// The model comes with a package of the system, not with kelvo: the user
+// can put it back.
+Status EngineController::refuseWithoutModel(const Status& error) {
+    m_boxes.showStartRefusal(
+        Refusal{"kelvo Cannot Hear",
+                "kelvo cannot hear without its speech model, and it cannot use the one in " +
+                    m_platform.speechModelFolder().string() + ": " + error.message() +
+                    ".\n\nInstall the Debian package " + std::string(kSpeechModelPackage) +
+                    ", then start kelvo again.\n\nkelvo ends when you close this box.",
+                ""});
+    return error;
+}
+
 void EngineController::showHearing(bool hearing) {
     m_state.hearing = hearing;
     const bool listening = hearing && !m_state.asleep;
@@ -129,6 +145,8 @@ Status EngineController::crankUpEngine(const std::string& profileName) {
     if (m_state.hearing)
         showHearing(false);
     auto recognizer = m_platform.createRecognizer();
+    if (!recognizer && recognizer.error().number() == speech::kNoSpeechModel)
+        return refuseWithoutModel(recognizer.error());
     if (!recognizer)
         return fail(recognizer.error());
     m_objects.recognizer = std::move(recognizer).value();

@@ -47,13 +47,14 @@ public:
     /// Runs one action: "shutdown", "crankUpEngine" (with the profile name,
     /// empty for the engine's default), "getaudioinput" or "startListening".
     /// Returns ok when the action was carried out whole. A failure has
-    /// already been shown to the user (runtime error) and is returned so the
-    /// caller does not go on as if the engine ran; an unknown action changes
-    /// nothing and fails without a report. An audio input that cannot be
-    /// opened is no failure: "getaudioinput" leaves it to be awaited, and
-    /// "startListening" then shows the engine waiting for it (not listening,
-    /// a balloon, the audio-setup error) and takes it up once it opens, as
-    /// an input lost while running.
+    /// already been shown to the user (runtime error, or the missing speech
+    /// model, whose box ends the program) and is returned so the caller does
+    /// not go on as if the engine ran; an unknown action changes nothing and
+    /// fails without a report. An audio input that cannot be opened is no
+    /// failure: "getaudioinput" leaves it to be awaited, and "startListening"
+    /// then shows the engine waiting for it (not listening, a balloon, the
+    /// audio-setup error) and takes it up once it opens, as an input lost
+    /// while running.
     Status controlEngine(std::string_view action, const std::string& profileName);
 
     /// The objects made so far (any may be null).
@@ -144,6 +145,9 @@ private:
     Status getAudioInput();
     Status startListening();
     Status fail(const Status& error);
+    /// No engine can be made without the speech model: said in words, and
+    /// closing the box ends the program.
+    Status refuseWithoutModel(const Status& error);
     /// Records whether the engine hears and shows it on the indicator and
     /// the tray icon; hearing, also the welcome.
     void showHearing(bool hearing);

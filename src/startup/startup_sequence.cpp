@@ -2,6 +2,7 @@
 
 #include "platform/atomic_file.h"
 #include "services/hex_coding.h"
+#include "services/refusal.h"
 #include "services/text_crypto.h"
 #include "speech/custom_command_store.h"
 #include "speech/engine_controller.h"
@@ -82,6 +83,11 @@ StartupOutcome StartupSequence::run() {
     showNotices();
     if (status.ok()) {
         return StartupOutcome::Running;
+    }
+    if (error_number::isMachineRefusal(status.number())) {
+        // The user can put it right: said in words, not as a program fault.
+        m_boxes.showStartRefusal(describeRefusal(status.number(), status.message(), "MutPma"));
+        return StartupOutcome::Stopped;
     }
     m_boxes.showRuntimeError("kelvo Error",
                              formatErrorReport(status.number(), status.message(), "MutPma") + "\n" +

@@ -20,8 +20,8 @@ namespace kelvo {
 enum class StartupOutcome {
     /// Another instance runs: end at once (nothing was touched).
     AnotherInstanceRuns,
-    /// A step failed and the runtime-error window is open; its OK ends the
-    /// program.
+    /// A step failed and the runtime-error window, or for what the user's
+    /// machine refused a box saying so, is open; closing it ends the program.
     Stopped,
     /// Everything ran; the program goes on with its events.
     Running,
@@ -46,7 +46,8 @@ public:
 
     /// Runs the whole start-up once. A failing step is reported in the
     /// runtime-error window ("number: description", "MutPma" and the step
-    /// marker on lines of their own) and the steps after it don't run.
+    /// marker on lines of their own), or in plain words when the user's
+    /// machine refused it, and the steps after it don't run.
     StartupOutcome run();
 
     /// The step being run, or the one that failed ("m1" to "m73").

@@ -147,7 +147,8 @@ public:
             if (outcome == StartupOutcome::Running) {
                 m_refusalKeeping.sayKept();
             }
-            // Stopped: the runtime-error window is open and its OK ends us.
+            // Stopped: the runtime-error window or the box saying what the
+            // machine refused is open, and closing it ends us.
             // Without a tray the window is the only way to reach the program;
             // a first run's wizard shows it when it closes.
             if (MainWindowParts* main = window();

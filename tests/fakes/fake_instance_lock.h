@@ -11,7 +11,7 @@ public:
     Result<bool> tryAcquire() override {
         ++attempts;
         if (fails) {
-            return Status::failure(75, "lock file can't be made");
+            return failure;
         }
         if (heldElsewhere) {
             return false;
@@ -22,6 +22,8 @@ public:
 
     bool heldElsewhere = false;
     bool fails = false;
+    /// What a failing lock answers.
+    Status failure = Status::failure(75, "lock file can't be made");
     bool acquired = false;
     int attempts = 0;
 };

@@ -26,6 +26,7 @@ public:
 
     // SpeechPlatform
     Result<std::unique_ptr<speech::Recognizer>> createRecognizer() override;
+    std::filesystem::path speechModelFolder() const override { return modelFolder; }
     Result<std::unique_ptr<speech::RecoContext>>
     createBareRecoContext(speech::SpeechEventSink& sink) override;
     Result<speech::SpeechToken> defaultAudioInput() override;
@@ -45,6 +46,8 @@ public:
     speech::SpeechToken audioInput{"default", "Default audio input"};
     /// Event interests a new context starts with.
     unsigned initialInterests = 0;
+    /// Where the speech model is said to be.
+    std::filesystem::path modelFolder = "/usr/share/pocketsphinx/model/en-us";
     /// Where profileFolder puts the profiles (empty: they keep no files).
     std::filesystem::path profileFolderBase;
 

@@ -169,6 +169,19 @@ TEST_F(MessageBoxesTest, HeldRefusalsGoToTheKeeper) {
     EXPECT_EQ(kept[0].title, "Usage Log Not Saved");
 }
 
+TEST_F(MessageBoxesTest, ARefusalThatStopsTheStartComesLastAndItsCloseEndsTheProgram) {
+    boxes.showRefusal({"A", "first", ""});
+    boxes.showStartRefusal({"Could Not Start", "why", ""});
+    // The user closed the first box before the last one showed.
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].title, "Could Not Start");
+    EXPECT_TRUE(app.calls.empty());
+    boxes.showRefusal({"B", "later", ""});
+    EXPECT_EQ(dialogs.shown.size(), 2u);
+    dialogs.closeRefusal();
+    EXPECT_EQ(app.calls, (Calls{"end"}));
+}
+
 TEST_F(MessageBoxesTest, ErrorLinkActsOnlyForAudioProblem) {
     bool helpOpened = false;
     boxes.setAudioProblemHandler([&] { helpOpened = true; });

@@ -318,6 +318,25 @@ TEST(EngineController, AnyOtherFailureIsARuntimeErrorWithTheStepMarker) {
     }
 }
 
+TEST(EngineController, WithoutItsSpeechModelItSaysWhereAndWhatToInstallAndEnds) {
+    SpeechRig rig;
+    rig.engine.modelFolder = "/opt/model/en-us";
+    rig.engine.failOn(
+        "CreateRecognizer",
+        Status::failure(speech::kNoSpeechModel, "/opt/model/en-us/en-us/mdef is missing"));
+    EXPECT_FALSE(rig.start());
+    ASSERT_EQ(rig.dialogs.shown.size(), 1u);
+    const auto& box = rig.dialogs.shown[0];
+    ASSERT_EQ(box.kind, "refusal");
+    for (const char* part : {"cannot hear without its speech model", "in /opt/model/en-us:",
+                             "mdef is missing", "Debian package pocketsphinx-en-us"}) {
+        EXPECT_NE(box.message.find(part), std::string::npos) << part << "\n" << box.message;
+    }
+    EXPECT_TRUE(rig.app.calls.empty());
+    rig.dialogs.closeRefusal();
+    EXPECT_EQ(rig.app.calls, std::vector<std::string>{"end"});
+}
+
 TEST(EngineController, MissingGrammarFileFailsTheStart) {
     SpeechRig rig;
     std::filesystem::remove(rig.dir / "en_CLICK.XML");

@@ -17,6 +17,8 @@
 #include "test_paths.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <regex>
@@ -146,13 +148,28 @@ protected:
         auto text = readWholeFile(file);
         return text ? *text : "(unreadable)";
     }
-    const fakes::FakeDialogPort::Shown* runtimeError() const {
+    const fakes::FakeDialogPort::Shown* runtimeError() const { return firstShown("runtime"); }
+    const fakes::FakeDialogPort::Shown* refusal() const { return firstShown("refusal"); }
+    const fakes::FakeDialogPort::Shown* firstShown(const std::string& kind) const {
         for (const auto& shown : dialogs.shown) {
-            if (shown.kind == "runtime") {
+            if (shown.kind == kind) {
                 return &shown;
             }
         }
         return nullptr;
+    }
+    // What the user's machine refused stopped the start: said in words,
+    // naming the file or folder, and closing the box ends the program.
+    void expectStartRefusal(int number, const std::string& description, const std::string& path) {
+        EXPECT_EQ(runtimeError(), nullptr);
+        ASSERT_NE(refusal(), nullptr);
+        const Refusal words = describeRefusal(number, description, "MutPma");
+        EXPECT_EQ(refusal()->title, words.title);
+        EXPECT_EQ(refusal()->message, words.message + "|" + words.detail);
+        EXPECT_NE(refusal()->message.find(path), std::string::npos) << refusal()->message;
+        EXPECT_TRUE(control.calls.empty());
+        dialogs.closeRefusal();
+        EXPECT_EQ(control.calls, std::vector<std::string>{"end"});
     }
 };
 
@@ -169,10 +186,32 @@ TEST_F(StartupSequenceTest, SecondInstanceEndsBeforeTouchingAnyFile) {
 
 TEST_F(StartupSequenceTest, LockThatCannotBeMadeStopsBeforeAnyFile) {
     lock.fails = true;
+    lock.failure = Status::failure(75, "cannot open the lock file /run/user/1000/kelvo.lock: " +
+                                           std::string(std::strerror(EACCES)));
     EXPECT_EQ(sequence.run(), StartupOutcome::Stopped);
-    ASSERT_NE(runtimeError(), nullptr);
-    EXPECT_EQ(runtimeError()->message, "75: lock file can't be made\nMutPma\n");
     EXPECT_TRUE(fs::is_empty(dir.path()));
+    expectStartRefusal(75, lock.failure.message(), "/run/user/1000/kelvo.lock");
+}
+
+TEST_F(StartupSequenceTest, DataFolderThatCannotBeMadeStopsTheStartInWords) {
+    // A file stands where the folder above the data folder should be.
+    ASSERT_TRUE(writeFileAtomically(dir / "data", "").ok());
+    EXPECT_EQ(sequence.run(), StartupOutcome::Stopped);
+    EXPECT_EQ(sequence.stepMarker(), "m1");
+    EXPECT_TRUE(hooks.calls.empty());
+    expectStartRefusal(76,
+                       "cannot make " + folders.data.string() + ": " +
+                           std::error_code(ENOTDIR, std::generic_category()).message(),
+                       folders.data.string());
+}
+
+TEST_F(StartupSequenceTest, DataFolderTheDiskRefusesLaterStopsTheStartInWords) {
+    const std::string full =
+        "cannot write " + (folders.data / "en_CLICK.XML").string() + ": " + std::strerror(ENOSPC);
+    hooks.failures["merge"] = Status::failure(75, full);
+    EXPECT_EQ(sequence.run(), StartupOutcome::Stopped);
+    EXPECT_FALSE(hooks.called("loadMain"));
+    expectStartRefusal(75, full, (folders.data / "en_CLICK.XML").string());
 }
 
 TEST_F(StartupSequenceTest, FirstStartInstallsDefaultsAndRunsEveryStep) {
@@ -626,16 +665,19 @@ TEST_F(StartupSequenceTest, ErrorMarkersOfLaterSteps) {
 TEST_F(StartupSequenceTest, MissingDataFolderStopsAtTheFirstMarker) {
     folders.data.clear();
     EXPECT_EQ(sequence.run(), StartupOutcome::Stopped);
-    ASSERT_NE(runtimeError(), nullptr);
-    EXPECT_EQ(runtimeError()->message, "76: no data folder\nMutPma\nm1");
+    EXPECT_EQ(sequence.stepMarker(), "m1");
     EXPECT_TRUE(hooks.calls.empty());
+    expectStartRefusal(76, "no data folder", "");
 }
 
 TEST_F(StartupSequenceTest, MissingInstalledDefaultsStopAtTheFirstMarker) {
     folders.program = dir / "empty-program";
     EXPECT_EQ(sequence.run(), StartupOutcome::Stopped);
-    ASSERT_NE(runtimeError(), nullptr);
-    EXPECT_TRUE(runtimeError()->message.ends_with("\nMutPma\nm1"));
+    EXPECT_EQ(sequence.stepMarker(), "m1");
+    expectStartRefusal(76,
+                       "the installed defaults are missing: " +
+                           (folders.program / kInstalledDefaultsFolder).string(),
+                       (folders.program / kInstalledDefaultsFolder).string());
 }
 
 TEST_F(StartupSequenceTest, MissingProgramFoldersWarnButGoOn) {

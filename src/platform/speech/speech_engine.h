@@ -142,6 +142,11 @@ public:
                              const std::string& extraData) = 0;
 };
 
+/// What createRecognizer fails with when the speech model is missing or
+/// cannot be read, so no engine can be made at all; the message names the
+/// file and says why.
+inline constexpr int kNoSpeechModel = 429;
+
 /// The speech platform as a whole: makes recognizers and keeps the voice
 /// profile store and the audio-input setting.
 class SpeechPlatform {
@@ -149,7 +154,11 @@ public:
     virtual ~SpeechPlatform() = default;
 
     /// A new recognizer with the first engine and the default profile.
+    /// Fails with kNoSpeechModel when the speech model cannot be used.
     virtual Result<std::unique_ptr<Recognizer>> createRecognizer() = 0;
+
+    /// The folder the engine reads its speech model from.
+    virtual std::filesystem::path speechModelFolder() const = 0;
 
     /// A context on a recognizer of its own with every default in force,
     /// for when a recognizer refuses to make one.

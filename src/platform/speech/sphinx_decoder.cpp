@@ -4,8 +4,14 @@
 #include <sphinxbase/err.h>
 #include <sphinxbase/ngram_model.h>
 
+#include "platform/speech/speech_engine.h"
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 #ifndef KELVO_SPHINX_MODEL_DIR
 #define KELVO_SPHINX_MODEL_DIR "/usr/share/pocketsphinx/model"
@@ -13,17 +19,71 @@
 
 namespace kelvo::speech {
 
+namespace {
+
+Status unusableModel(const std::filesystem::path& path, int error) {
+    switch (error) {
+    case ENOENT:
+        return Status::failure(kNoSpeechModel, path.string() + " is missing");
+    case EACCES:
+    case EPERM:
+        return Status::failure(kNoSpeechModel, "kelvo has no right to read " + path.string());
+    case EISDIR:
+        return Status::failure(kNoSpeechModel, path.string() + " is a folder, not a file");
+    default:
+        return Status::failure(kNoSpeechModel,
+                               path.string() + " cannot be read: " + std::strerror(error));
+    }
+}
+
+Status readable(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    char byte = 0;
+    const bool read = fd >= 0 && ::read(fd, &byte, 1) >= 0;
+    const int error = errno;
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    return read ? Status{} : unusableModel(file, error);
+}
+
+// Tried first so the user learns which file and why: the library only
+// says that it failed.
+Status checkModel(const SphinxDecoderOptions& options) {
+    const std::filesystem::path& acoustic = options.model.acousticModel;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(acoustic, ec)) {
+        return unusableModel(acoustic, std::filesystem::exists(acoustic, ec) ? ENOTDIR : ENOENT);
+    }
+    if (Status found = readable(acoustic / "mdef"); !found) {
+        return found;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(acoustic, ec)) {
+        if (entry.is_regular_file(ec)) {
+            if (Status found = readable(entry.path()); !found) {
+                return found;
+            }
+        }
+    }
+    if (ec) {
+        return unusableModel(acoustic, ec.value());
+    }
+    if (Status found = readable(options.model.dictionary); !found) {
+        return found;
+    }
+    return options.withLanguageModel ? readable(options.model.languageModel) : Status{};
+}
+
+} // namespace
+
 SphinxModelPaths installedSphinxModel() {
     std::filesystem::path base = std::filesystem::path(KELVO_SPHINX_MODEL_DIR) / "en-us";
     return {base / "en-us", base / "cmudict-en-us.dict", base / "en-us.lm.bin"};
 }
 
 Result<std::unique_ptr<SphinxDecoder>> SphinxDecoder::create(const SphinxDecoderOptions& options) {
-    for (const std::filesystem::path& path :
-         {options.model.acousticModel, options.model.dictionary}) {
-        if (!std::filesystem::exists(path)) {
-            return Status::failure(ENOENT, "the speech model is missing: " + path.string());
-        }
+    if (Status model = checkModel(options); !model) {
+        return model;
     }
     // The library logs to stderr by default; the program keeps it quiet.
     err_set_logfp(nullptr);
@@ -76,7 +136,9 @@ Result<std::unique_ptr<SphinxDecoder>> SphinxDecoder::create(const SphinxDecoder
     ps_decoder_t* decoder = ps_init(config);
     cmd_ln_free_r(config);
     if (!decoder) {
-        return Status::failure(EIO, "the speech model could not be loaded");
+        return Status::failure(
+            kNoSpeechModel, "the files in " + options.model.acousticModel.parent_path().string() +
+                                " could not be loaded; they may be damaged");
     }
     return std::unique_ptr<SphinxDecoder>(new SphinxDecoder(decoder));
 }

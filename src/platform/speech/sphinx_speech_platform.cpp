@@ -136,6 +136,10 @@ public:
         return std::unique_ptr<Recognizer>(new SphinxRecognizer(*this, *core));
     }
 
+    std::filesystem::path speechModelFolder() const override {
+        return m_options.decoder.model.acousticModel.parent_path();
+    }
+
     Result<std::unique_ptr<RecoContext>> createBareRecoContext(SpeechEventSink& sink) override {
         auto recognizer = createRecognizer();
         if (!recognizer) {
