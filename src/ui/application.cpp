@@ -671,10 +671,7 @@ private:
     PlatformServices m_platform = PlatformServices::create();
     AppState m_state;
     QtDialogPort m_dialogs;
-    QtAppControl m_control{
-        [this](const std::string& program, const std::vector<std::string>& arguments) {
-            return shellSucceeded(m_platform.shell->startProgram(program, arguments));
-        }};
+    QtAppControl m_control{*m_platform.shell};
     MessageBoxes m_messageBoxes{m_state.messageBoxes, m_dialogs, m_control};
     QtWindowRegistry m_windows;
     DefaultBrowserWindows m_browserWindows{processEnvironment(), openWindowList};
