@@ -46,6 +46,12 @@ void MainWindowLogic::showMouseHandedness() {
 void MainWindowLogic::applyNewSettingClicked() {
     m_swapMetric = m_pointer.swapButtonMetric();
     if (m_swapMetric != 0 && m_swapMetric != 1) {
+        // The button reads as usual, so a click must not pass in silence.
+        m_boxes.showRefusal({"Mouse Buttons Not Changed",
+                             "kelvo cannot change the mouse buttons here.\nWhy: this desktop does "
+                             "not let kelvo tell which button is the primary one (for example, "
+                             "there is no X display).\n\nThe buttons stay as they are.",
+                             ""});
         return;
     }
     const bool toLeftHanded = m_swapMetric == 0;

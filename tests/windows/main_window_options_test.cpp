@@ -105,18 +105,25 @@ TEST_F(MainWindowOptionsTest, HandednessSwitchesAndBack) {
 }
 
 TEST_F(MainWindowOptionsTest, HandednessUnknownOrRefusedChangesNothing) {
+    // No X display: the button reads as usual and a click says why nothing
+    // changes.
     pointer.metric = -1;
     logic.applyNewSettingClicked();
     EXPECT_TRUE(pointer.requests.empty());
     EXPECT_EQ(view.handednessCaption, "");
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, "refusal");
+    EXPECT_EQ(dialogs.shown[0].title, "Mouse Buttons Not Changed");
+    EXPECT_NE(dialogs.shown[0].message.find("cannot change the mouse buttons here"),
+              std::string::npos);
 
     pointer.metric = 0;
     pointer.refuse = true;
     logic.applyNewSettingClicked();
     EXPECT_EQ(dispatch.mouseHandedness, 1);
     EXPECT_EQ(view.handednessCaption, "");
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].title, "Mouse Buttons");
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].title, "Mouse Buttons");
 }
 
 TEST_F(MainWindowOptionsTest, ChoosingAProgramStoresIt) {
