@@ -25,7 +25,6 @@
 #include "speech/command_lists.h"
 #include "speech/custom_command_editor.h"
 #include "speech/custom_command_store.h"
-#include "speech/dispatch_failure.h"
 #include "speech/training_commands.h"
 #include "startup/app_state.h"
 #include "startup/close_down.h"
@@ -525,13 +524,11 @@ private:
         };
         m_customHooks.sleepOrWake = [this](int mode) {
             // Without a running engine there is no grammar to load again.
-            if (m_dispatchHost.grammar() == nullptr) {
+            if (!m_speech || m_speech->system().grammar() == nullptr) {
                 return;
             }
-            try {
-                m_dispatchHost.muteUnmute(mode);
-            } catch (const DispatchFailure& failure) {
-                m_messageBoxes.reportError(failure.number(), failure.what(), "MutPscc");
+            if (Status switched = m_speech->sleepOrWake(mode); !switched) {
+                m_messageBoxes.reportError(switched.number(), switched.message(), "MutPscc");
             }
         };
     }
