@@ -35,7 +35,8 @@ public:
     bool questionnaireTakesOverQuit() override { return false; }
     void quitProgram() override {}
     void endProgramNow() override {}
-    void shutdownComputer(int, const std::string&) override {}
+    void shutdownComputer(int, const std::string&,
+                          std::function<void(const std::string&)>) override {}
 };
 
 } // namespace kelvo::bench

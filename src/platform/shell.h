@@ -29,19 +29,40 @@ inline bool shellSucceeded(int result) {
     return result > 32;
 }
 
-/// Whether a program the shell started still runs. Copies share what they
-/// know; the shell marks the run ended once the process has ended. A run
-/// that names no process is never running.
+/// What the shell learns of a process it started; its runs share it.
+struct ProcessOutcome {
+    /// Stands for no exit code: a signal ended the process, or its end could
+    /// not be seen.
+    static constexpr int kNoExitCode = -1;
+
+    std::atomic<bool> running{true};
+    /// Set before running turns false.
+    std::atomic<int> exitCode{kNoExitCode};
+};
+
+/// Whether a program the shell started still runs, and how it ended. Copies
+/// share what they know; the shell marks the run ended once the process has
+/// ended. A run that names no process is never running.
 class ProgramRun {
 public:
     ProgramRun() = default;
-    explicit ProgramRun(std::shared_ptr<const std::atomic<bool>> running)
-        : m_running(std::move(running)) {}
+    explicit ProgramRun(std::shared_ptr<const ProcessOutcome> outcome)
+        : m_outcome(std::move(outcome)) {}
 
-    bool running() const { return m_running && m_running->load(); }
+    bool running() const { return m_outcome && m_outcome->running.load(); }
+
+    /// The code the process exited with; nothing while it runs, when a
+    /// signal ended it, or when its end could not be seen.
+    std::optional<int> exitCode() const {
+        if (!m_outcome || m_outcome->running.load()) {
+            return std::nullopt;
+        }
+        const int code = m_outcome->exitCode.load();
+        return code == ProcessOutcome::kNoExitCode ? std::nullopt : std::optional<int>(code);
+    }
 
 private:
-    std::shared_ptr<const std::atomic<bool>> m_running;
+    std::shared_ptr<const ProcessOutcome> m_outcome;
 };
 
 /// A program the shell was asked to start.

@@ -66,21 +66,25 @@ StartedProgram spawnDetached(const fs::path& program, const std::vector<std::str
         return {resultOfErrno(error), {}};
     }
     // Reap the child whenever it ends; the program never waits for it.
-    auto running = std::make_shared<std::atomic<bool>>(true);
+    auto outcome = std::make_shared<ProcessOutcome>();
     try {
-        std::thread([pid, running] {
+        std::thread([pid, outcome] {
             int status = 0;
-            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            int waited = 0;
+            while ((waited = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
             }
-            running->store(false);
+            if (waited == pid && WIFEXITED(status)) {
+                outcome->exitCode.store(WEXITSTATUS(status));
+            }
+            outcome->running.store(false);
         }).detach();
     } catch (const std::system_error&) {
         // No thread to spare: the child is still started, and reaped when
         // the program ends; whether it runs can't be told, so it counts as
         // ended rather than kept from being started again.
-        running->store(false);
+        outcome->running.store(false);
     }
-    return {shell_result::kStarted, ProgramRun(std::move(running))};
+    return {shell_result::kStarted, ProgramRun(std::move(outcome))};
 }
 
 class LinuxShell final : public Shell {

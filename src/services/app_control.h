@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace kelvo {
@@ -29,8 +30,11 @@ public:
 
     /// Powers the computer off once delaySeconds have passed, giving the
     /// user that long to save; comment says why (the desktop's own record
-    /// of the power-off carries it).
-    virtual void shutdownComputer(int delaySeconds, const std::string& comment) = 0;
+    /// of the power-off carries it). When the system refuses, or nothing can
+    /// power it off, refused gets the reason in plain words, later, on the
+    /// user-interface thread.
+    virtual void shutdownComputer(int delaySeconds, const std::string& comment,
+                                  std::function<void(const std::string& reason)> refused) = 0;
 };
 
 } // namespace kelvo

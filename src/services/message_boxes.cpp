@@ -85,7 +85,14 @@ void MessageBoxes::carryOut(BoxButton button, const std::string& actionAtShow) {
     } else if (actionAtShow == "Shutdown") {
         m_app.backupCustomStore();
         showNotice(kShutdownComment, "", 0, false);
-        m_app.shutdownComputer(kShutdownDelaySeconds, kShutdownComment);
+        m_app.shutdownComputer(
+            kShutdownDelaySeconds, kShutdownComment, [this](const std::string& reason) {
+                showRefusal({"Computer Not Shut Down",
+                             "kelvo could not shut the computer down.\nWhy: " + reason +
+                                 ".\n\nkelvo goes on; save your work and shut "
+                                 "the computer down from the desktop.",
+                             ""});
+            });
     }
 }
 

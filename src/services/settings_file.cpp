@@ -67,8 +67,20 @@ std::string SettingsFile::readIni(std::string_view section, std::string_view key
 }
 
 bool SettingsFile::hasKey(std::string_view section, std::string_view key) const {
+    return storedValue(section, key).has_value();
+}
+
+std::optional<std::string> SettingsFile::storedValue(std::string_view section,
+                                                     std::string_view key) const {
     auto content = readWholeFile(m_file);
-    return content && IniDocument(*content).value(section, key).has_value();
+    if (!content) {
+        return std::nullopt;
+    }
+    auto stored = IniDocument(*content).value(section, key);
+    if (!stored) {
+        return std::nullopt;
+    }
+    return trimBlanks(*stored);
 }
 
 bool SettingsFile::writeIni(std::string_view section, std::string_view key,

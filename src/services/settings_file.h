@@ -3,6 +3,7 @@
 #include "services/error_sink.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,10 @@ public:
 
     /// True when the key is present in the file.
     bool hasKey(std::string_view section, std::string_view key) const;
+
+    /// The value as the file holds it, trimmed; nothing when the key is
+    /// absent or the file cannot be read. Reports nothing.
+    std::optional<std::string> storedValue(std::string_view section, std::string_view key) const;
 
     const std::filesystem::path& path() const { return m_file; }
 

@@ -63,6 +63,11 @@ public:
     /// True while a road runs (recognitions then wait their turn).
     bool busy() const { return m_running; }
 
+    /// After a failure: nothing waits for dictated words any more and the
+    /// commands of the grammar loaded now listen again, so the next phrase
+    /// is heard as a command.
+    void recoverListening();
+
 private:
     struct Queued {
         std::string eventName;
@@ -81,7 +86,6 @@ private:
     void getWebcam();
     void openHelp(const std::string& page);
     void feedbackHeard(const std::string& text);
-    void recoverListening();
 
     // Dictation of search words and locations.
     void armSearch(const CommandRecord& row);

@@ -26,7 +26,6 @@
 #include "speech/command_lists.h"
 #include "speech/custom_command_editor.h"
 #include "speech/custom_command_store.h"
-#include "speech/dispatch_failure.h"
 #include "speech/training_commands.h"
 #include "startup/app_state.h"
 #include "startup/close_down.h"
@@ -536,13 +535,11 @@ private:
         };
         m_customHooks.sleepOrWake = [this](int mode) {
             // Without a running engine there is no grammar to load again.
-            if (m_dispatchHost.grammar() == nullptr) {
+            if (!m_speech || m_speech->system().grammar() == nullptr) {
                 return;
             }
-            try {
-                m_dispatchHost.muteUnmute(mode);
-            } catch (const DispatchFailure& failure) {
-                m_messageBoxes.reportError(failure.number(), failure.what(), "MutPscc");
+            if (Status switched = m_speech->sleepOrWake(mode); !switched) {
+                m_messageBoxes.reportError(switched.number(), switched.message(), "MutPscc");
             }
         };
     }
@@ -685,10 +682,7 @@ private:
     PlatformServices m_platform = PlatformServices::create();
     AppState m_state;
     QtDialogPort m_dialogs;
-    QtAppControl m_control{
-        [this](const std::string& program, const std::vector<std::string>& arguments) {
-            return shellSucceeded(m_platform.shell->startProgram(program, arguments));
-        }};
+    QtAppControl m_control{*m_platform.shell};
     MessageBoxes m_messageBoxes{m_state.messageBoxes, m_dialogs, m_control};
     RefusalKeeping m_refusalKeeping{m_messageBoxes, m_state.startup.dataFolder};
     QtWindowRegistry m_windows;

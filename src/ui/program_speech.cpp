@@ -66,7 +66,16 @@ Status ProgramSpeech::toggleListening() {
                                m_system->engine().waitsForInput());
         return {};
     }
-    return m_system->sleepWake().muteUnmute(kModeToggle);
+    return sleepOrWake(kModeToggle);
+}
+
+Status ProgramSpeech::sleepOrWake(int mode) {
+    Status switched = m_system->sleepWake().muteUnmute(static_cast<std::int16_t>(mode));
+    if (!switched) {
+        // The switch turned the rules off before the load that failed.
+        m_road->dispatcher().recoverListening();
+    }
+    return switched;
 }
 
 } // namespace kelvo

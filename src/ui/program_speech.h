@@ -45,6 +45,11 @@ public:
     /// Sleeps or wakes as the tray's item and the listening picture do.
     /// While no engine hears there is nothing to switch: a notice says so.
     Status toggleListening();
+    /// Sleeps (-1), wakes (1) or toggles (0) from outside the recognition
+    /// road. A grammar that cannot be loaded leaves the state shown and the
+    /// commands listening as they were, as on the road; the failure is the
+    /// caller's to report.
+    Status sleepOrWake(int mode);
     RecognitionRoad& road() { return *m_road; }
     VoiceProfiles& profiles() { return *m_profiles; }
 

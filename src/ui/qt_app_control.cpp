@@ -3,11 +3,41 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace kelvo {
 
-QtAppControl::QtAppControl(StartProgram startProgram) : m_startProgram(std::move(startProgram)) {}
+namespace {
+
+// How often a started power-off is asked whether it has answered.
+constexpr int kPowerOffPollMs = 100;
+
+std::string notStartedReason(const std::string& program, int result) {
+    switch (result) {
+    case shell_result::kFileNotFound:
+        return program + " is not installed";
+    case shell_result::kAccessDenied:
+        return "kelvo may not run " + program;
+    default:
+        return program + " could not be started";
+    }
+}
+
+} // namespace
+
+struct QtAppControl::PowerOff {
+    std::vector<std::pair<std::string, std::vector<std::string>>> commands;
+    std::size_t next = 0;
+    // The system's own refusal, when a command ran and said no.
+    std::string refusal;
+    // Why the commands that did not run did not.
+    std::string notStarted;
+    std::function<void(const std::string&)> refused;
+};
+
+QtAppControl::QtAppControl(Shell& shell) : m_shell(shell) {}
 
 void QtAppControl::setBackupCustomStore(std::function<void()> backup) {
     m_backup = std::move(backup);
@@ -62,15 +92,48 @@ void QtAppControl::endProgramNow() {
     QCoreApplication::exit(0);
 }
 
-void QtAppControl::shutdownComputer(int delaySeconds, const std::string& comment) {
+void QtAppControl::shutdownComputer(int delaySeconds, const std::string& comment,
+                                    std::function<void(const std::string&)> refused) {
+    auto job = std::make_shared<PowerOff>();
+    job->commands = {{"systemctl", {"poweroff", "--message=" + comment}},
+                     {"shutdown", {"-h", "now", comment}}};
+    job->refused = std::move(refused);
     // The desktop's power-off takes no delay in seconds, so the program
     // waits; the user can still save work meanwhile.
-    QTimer::singleShot(delaySeconds * 1000, [this, comment] {
-        if (m_startProgram("systemctl", {"poweroff", "--message=" + comment})) {
+    QTimer::singleShot(delaySeconds * 1000, &m_timers, [this, job] { startPowerOff(job); });
+}
+
+void QtAppControl::startPowerOff(const std::shared_ptr<PowerOff>& job) {
+    while (job->next < job->commands.size()) {
+        const auto& [program, arguments] = job->commands[job->next++];
+        const StartedProgram started = m_shell.startWatchedProgram(program, arguments);
+        if (shellSucceeded(started.result)) {
+            watchPowerOff(job, program, started.run);
             return;
         }
-        m_startProgram("shutdown", {"-h", "now", comment});
-    });
+        job->notStarted +=
+            (job->notStarted.empty() ? "" : " and ") + notStartedReason(program, started.result);
+    }
+    if (job->refused) {
+        job->refused(job->refusal.empty() ? job->notStarted : job->refusal);
+    }
+}
+
+void QtAppControl::watchPowerOff(const std::shared_ptr<PowerOff>& job, const std::string& program,
+                                 const ProgramRun& run) {
+    if (run.running()) {
+        QTimer::singleShot(kPowerOffPollMs, &m_timers,
+                           [this, job, program, run] { watchPowerOff(job, program, run); });
+        return;
+    }
+    // No code: a signal ended it, as the going down itself may.
+    const std::optional<int> code = run.exitCode();
+    if (!code || *code == 0) {
+        return;
+    }
+    job->refusal =
+        "the system refused (" + program + " ended with code " + std::to_string(*code) + ")";
+    startPowerOff(job);
 }
 
 } // namespace kelvo

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/shell.h"
 #include "services/app_control.h"
 
+#include <QObject>
+
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,12 +17,8 @@ namespace kelvo {
 /// handed in once they exist.
 class QtAppControl final : public AppControl {
 public:
-    /// Starts a program with an argument list, never through a shell;
-    /// returns true when it started.
-    using StartProgram =
-        std::function<bool(const std::string& program, const std::vector<std::string>& arguments)>;
-
-    explicit QtAppControl(StartProgram startProgram);
+    /// Programs (the power-off) are started through shell.
+    explicit QtAppControl(Shell& shell);
 
     /// What backupCustomStore runs; nothing until set.
     void setBackupCustomStore(std::function<void()> backup);
@@ -36,13 +36,23 @@ public:
     bool questionnaireTakesOverQuit() override;
     void quitProgram() override;
     void endProgramNow() override;
-    void shutdownComputer(int delaySeconds, const std::string& comment) override;
+    void shutdownComputer(int delaySeconds, const std::string& comment,
+                          std::function<void(const std::string&)> refused) override;
 
     /// True once quitProgram or endProgramNow has run.
     [[nodiscard]] bool ending() const { return m_ending; }
 
 private:
-    StartProgram m_startProgram;
+    struct PowerOff;
+    /// Starts the first power-off command left; refused once none is left.
+    void startPowerOff(const std::shared_ptr<PowerOff>& job);
+    /// Waits for the started command's answer; a refusal tries the next one.
+    void watchPowerOff(const std::shared_ptr<PowerOff>& job, const std::string& program,
+                       const ProgramRun& run);
+
+    Shell& m_shell;
+    // Owns the timers, so none fires after the program is gone.
+    QObject m_timers;
     std::function<void()> m_backup;
     std::function<void()> m_closeDown;
     std::function<void()> m_beforeExit;

@@ -15,11 +15,11 @@ SplashWindow::SplashWindow(const std::filesystem::path& dataFolder, ErrorSink& e
     // Local pages only; a link in them opens nothing.
     m_page->setOpenLinks(false);
     layout->addWidget(m_page, 1);
-    auto* doNotShow = new QCheckBox("Do Not Show This Screen Again", this);
-    doNotShow->setObjectName("ckSplash");
-    layout->addWidget(doNotShow);
+    m_doNotShow = new QCheckBox("Do Not Show This Screen Again", this);
+    m_doNotShow->setObjectName("ckSplash");
+    layout->addWidget(m_doNotShow);
     // clicked() comes from the user only.
-    connect(doNotShow, &QCheckBox::clicked, this,
+    connect(m_doNotShow, &QCheckBox::clicked, this,
             [this](bool ticked) { m_logic.doNotShowClicked(ticked); });
     resize(480, 400);
 }
@@ -28,6 +28,10 @@ void SplashWindow::showPage(const std::string& html, const std::filesystem::path
     m_page->document()->setBaseUrl(
         QUrl::fromLocalFile(QString::fromStdString(folder.string() + "/")));
     m_page->setHtml(QString::fromStdString(html));
+}
+
+void SplashWindow::setDoNotShow(bool ticked) {
+    m_doNotShow->setChecked(ticked);
 }
 
 } // namespace kelvo

@@ -3,6 +3,7 @@
 #include "ui/dialog_window.h"
 #include "windows/splash_logic.h"
 
+class QCheckBox;
 class QTextBrowser;
 
 namespace kelvo {
@@ -19,6 +20,7 @@ public:
     SplashLogic& logic() { return m_logic; }
 
     void showPage(const std::string& html, const std::filesystem::path& folder) override;
+    void setDoNotShow(bool ticked) override;
 
 protected:
     void timerFired() override { m_logic.timerFired(); }
@@ -26,6 +28,7 @@ protected:
 
 private:
     QTextBrowser* m_page = nullptr;
+    QCheckBox* m_doNotShow = nullptr;
     SplashLogic m_logic;
 };
 

@@ -127,6 +127,9 @@ private:
     void runLoadSteps(const std::string& upgradeMessage);
     void fillFixedList(const FixedList& list);
     void readDisplayOnStart(const char* section, CheckBox box);
+    /// Puts a DisplayOnStart box back as the settings file holds the key
+    /// (as it was before the click when the file holds none).
+    void showStoredDisplayOnStart(const char* section, CheckBox box, bool beforeClick);
     void showOnlyFrame(Frame frame);
     void fillChatPrograms();
     void readWebcamChoice();

@@ -5,11 +5,24 @@
 namespace kelvo {
 
 void MainWindowLogic::showSplashClicked(bool checked) {
-    m_settings.writeIni("Splash", "DisplayOnStart", checked ? "True" : "False");
+    if (!m_settings.writeIni("Splash", "DisplayOnStart", checked ? "True" : "False")) {
+        showStoredDisplayOnStart("Splash", CheckBox::ShowSplash, !checked);
+    }
 }
 
 void MainWindowLogic::showMainClicked(bool checked) {
-    m_settings.writeIni("Main", "DisplayOnStart", checked ? "True" : "False");
+    if (!m_settings.writeIni("Main", "DisplayOnStart", checked ? "True" : "False")) {
+        showStoredDisplayOnStart("Main", CheckBox::ShowMain, !checked);
+    }
+}
+
+void MainWindowLogic::showStoredDisplayOnStart(const char* section, CheckBox box,
+                                               bool beforeClick) {
+    // The failed write was reported; the box must not show a choice the next
+    // start will not find.
+    const std::string stored =
+        m_settings.storedValue(section, "DisplayOnStart").value_or("").substr(0, 4);
+    m_view.setCheckBox(box, stored == "True" || (stored != "Fals" && beforeClick));
 }
 
 void MainWindowLogic::autoStartClicked(bool checked) {
@@ -46,6 +59,12 @@ void MainWindowLogic::showMouseHandedness() {
 void MainWindowLogic::applyNewSettingClicked() {
     m_swapMetric = m_pointer.swapButtonMetric();
     if (m_swapMetric != 0 && m_swapMetric != 1) {
+        // The button reads as usual, so a click must not pass in silence.
+        m_boxes.showRefusal({"Mouse Buttons Not Changed",
+                             "kelvo cannot change the mouse buttons here.\nWhy: this desktop does "
+                             "not let kelvo tell which button is the primary one (for example, "
+                             "there is no X display).\n\nThe buttons stay as they are.",
+                             ""});
         return;
     }
     const bool toLeftHanded = m_swapMetric == 0;

@@ -38,7 +38,13 @@ void SplashLogic::showModal() {
 }
 
 void SplashLogic::doNotShowClicked(bool ticked) {
-    (void)m_settings.writeIni("Splash", "DisplayOnStart", ticked ? "False" : "True");
+    if (m_settings.writeIni("Splash", "DisplayOnStart", ticked ? "False" : "True")) {
+        return;
+    }
+    // Reported; the box shows what the next start will do after all.
+    const std::string stored =
+        m_settings.storedValue("Splash", "DisplayOnStart").value_or("").substr(0, 4);
+    m_view.setDoNotShow(stored == "Fals" || (stored != "True" && !ticked));
 }
 
 void SplashLogic::timerFired() {

@@ -24,7 +24,8 @@ public:
     void showModal();
 
     /// ckSplash: ticked means not shown at the next start. Written at once;
-    /// a failure is reported ("FsplPcl").
+    /// a failure is reported ("FsplPcl") and the box put back as the
+    /// settings file holds the key.
     void doNotShowClicked(bool ticked);
 
     /// Timer1, or the window's close button.

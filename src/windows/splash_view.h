@@ -13,6 +13,9 @@ public:
     /// Shows a local page (HTML text); its pictures are looked up in
     /// folder. Nothing is fetched from the network.
     virtual void showPage(const std::string& html, const std::filesystem::path& folder) = 0;
+
+    /// Ticks or clears ckSplash without running its click handler.
+    virtual void setDoNotShow(bool ticked) = 0;
 };
 
 } // namespace kelvo

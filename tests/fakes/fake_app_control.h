@@ -2,7 +2,9 @@
 
 #include "services/app_control.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kelvo::fakes {
@@ -18,11 +20,15 @@ public:
     }
     void quitProgram() override { calls.push_back("quit"); }
     void endProgramNow() override { calls.push_back("end"); }
-    void shutdownComputer(int delaySeconds, const std::string& comment) override {
+    void shutdownComputer(int delaySeconds, const std::string& comment,
+                          std::function<void(const std::string&)> refused) override {
         calls.push_back("shutdown " + std::to_string(delaySeconds) + " " + comment);
+        refuseShutdown = std::move(refused);
     }
 
     std::vector<std::string> calls;
+    /// What the last shutdown asked to be told when the system refuses.
+    std::function<void(const std::string&)> refuseShutdown;
     bool questionnaireTakesOver = false;
 };
 

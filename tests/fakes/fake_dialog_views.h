@@ -73,7 +73,9 @@ public:
 class FakeSplashView : public RecordingDialogView<SplashView> {
 public:
     void showPage(const std::string& html, const std::filesystem::path&) override { page = html; }
+    void setDoNotShow(bool ticked) override { doNotShow = ticked; }
     std::string page;
+    std::optional<bool> doNotShow;
 };
 
 class FakeUpgradeNoticeView : public RecordingDialogView<UpgradeNoticeView> {

@@ -36,15 +36,19 @@ public:
         if (!shellSucceeded(started)) {
             return {started, {}};
         }
-        runs.push_back(std::make_shared<std::atomic<bool>>(true));
+        runs.push_back(std::make_shared<ProcessOutcome>());
         return {started, ProgramRun(runs.back())};
     }
 
-    /// Ends the process of the nth watched program started.
-    void endRun(size_t index) { runs.at(index)->store(false); }
+    /// Ends the process of the nth watched program started, with that exit
+    /// code (ProcessOutcome::kNoExitCode: ended by a signal).
+    void endRun(size_t index, int exitCode = 0) {
+        runs.at(index)->exitCode.store(exitCode);
+        runs.at(index)->running.store(false);
+    }
 
     std::vector<Call> calls;
-    std::vector<std::shared_ptr<std::atomic<bool>>> runs;
+    std::vector<std::shared_ptr<ProcessOutcome>> runs;
     int result = shell_result::kStarted;
 };
 

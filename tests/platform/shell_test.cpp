@@ -124,6 +124,18 @@ TEST_F(ShellTest, StartedChildrenAreReaped) {
     EXPECT_FALSE(shell->startWatchedProgram("no-such-tool", {}).run.running());
 }
 
+TEST_F(ShellTest, AWatchedRunTellsTheCodeItExitedWith) {
+    const StartedProgram ok = shell->startWatchedProgram("/bin/true", {});
+    const StartedProgram refused = shell->startWatchedProgram("/bin/false", {});
+    ASSERT_EQ(ok.result, shell_result::kStarted);
+    ASSERT_EQ(refused.result, shell_result::kStarted);
+    for (int i = 0; i < 500 && (ok.run.running() || refused.run.running()); ++i) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(ok.run.exitCode(), 0);
+    EXPECT_EQ(refused.run.exitCode(), 1);
+}
+
 TEST(FindOnPathTest, SearchesEachFolderInOrder) {
     fakes::TempDir dir;
     fs::create_directories(dir / "a");

@@ -72,6 +72,20 @@ TEST_F(MessageBoxesTest, YesCarriesOutShutdown) {
     EXPECT_EQ(dialogs.shown.back().title, "Vista Will Shutdown in 10 seconds");
 }
 
+TEST_F(MessageBoxesTest, AShutdownTheSystemRefusesIsSaid) {
+    state.pendingAction = "Shutdown";
+    boxes.custMsgBox("Shut down", "yesno", "Shut down?", false);
+    dialogs.answerModeless(BoxButton::Yes);
+    ASSERT_TRUE(app.refuseShutdown);
+    app.refuseShutdown("the system refused (systemctl ended with code 1)");
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back().kind, "refusal");
+    EXPECT_EQ(dialogs.shown.back().title, "Computer Not Shut Down");
+    EXPECT_NE(
+        dialogs.shown.back().message.find("Why: the system refused (systemctl ended with code 1)."),
+        std::string::npos);
+}
+
 TEST_F(MessageBoxesTest, PendingActionDoesNotSurviveANo) {
     state.pendingAction = "Quit";
     boxes.custMsgBox("Quit", "yesno", "Quit?", false);

@@ -39,7 +39,8 @@ public:
     bool questionnaireTakesOverQuit() override { return false; }
     void quitProgram() override {}
     void endProgramNow() override {}
-    void shutdownComputer(int, const std::string&) override {}
+    void shutdownComputer(int, const std::string&,
+                          std::function<void(const std::string&)>) override {}
 };
 
 /// The program's speech side, as the program assembles it, listening to a
@@ -147,11 +148,7 @@ TEST(ProgramSpeech, CommandsBackFromOutsideTheRoadDropEveryWaitingDictation) {
     const std::vector<std::pair<std::string, std::function<Status()>>> roads = {
         {"tray sleep", [&] { return rig.speech->toggleListening(); }},
         {"tray wake", [&] { return rig.speech->toggleListening(); }},
-        {"custom-command save",
-         [&] {
-             rig.host.muteUnmute(kModeWake);
-             return Status{};
-         }},
+        {"custom-command save", [&] { return rig.speech->sleepOrWake(kModeWake); }},
         {"training", [&] { return system.grammars().LoadDifferentGrammar(kTrainingGrammarFile); }},
         {"profile change",
          [&] {
@@ -171,6 +168,32 @@ TEST(ProgramSpeech, CommandsBackFromOutsideTheRoadDropEveryWaitingDictation) {
         EXPECT_GT(stepsForgotten, before) << road;
     }
     EXPECT_FALSE(rig.state.speech.asleep);
+}
+
+// The tray's switch and a custom-command save whose sleep grammar cannot be
+// loaded leave kelvo awake and listening for its commands, as the spoken
+// switch does; the rules were left off while listening was shown.
+TEST(ProgramSpeech, ASleepWhoseGrammarCannotBeLoadedLeavesTheCommandsListening) {
+    ProgramRig rig("");
+    ::setenv("KELVO_REPORT_LISTENING", "1", 1);
+    const Status started = rig.start();
+    ::unsetenv("KELVO_REPORT_LISTENING");
+    ASSERT_TRUE(started.ok());
+    std::filesystem::remove(rig.dir / "en_CLICK_mute.XML");
+    const std::vector<std::pair<std::string, std::function<Status()>>> roads = {
+        {"tray", [&] { return rig.speech->toggleListening(); }},
+        {"custom-command save", [&] { return rig.speech->sleepOrWake(kModeSleep); }},
+    };
+    for (const auto& [road, run] : roads) {
+        ::testing::internal::CaptureStderr();
+        const Status switched = run();
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(switched.ok()) << road;
+        EXPECT_FALSE(rig.state.speech.asleep) << road;
+        const std::size_t last = said.rfind("kelvo: listening for ");
+        ASSERT_NE(last, std::string::npos) << road;
+        EXPECT_EQ(said.substr(last), "kelvo: listening for commands\n") << road;
+    }
 }
 
 // The sound server ends while kelvo listens, and later comes back.

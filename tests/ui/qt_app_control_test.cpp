@@ -1,6 +1,7 @@
 #include "ui/qt_app_control.h"
 
 #include "fakes/event_loop_run.h"
+#include "fakes/fake_shell.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -12,39 +13,65 @@
 namespace kelvo {
 namespace {
 
-struct Started {
-    std::string program;
-    std::vector<std::string> arguments;
-    bool operator==(const Started&) const = default;
-};
+using Arguments = std::vector<std::string>;
 
 class QtAppControlTest : public ::testing::Test {
 protected:
     static int runInLoop(const std::function<void()>& action) {
         return fakes::runInEventLoop(action, 2000);
     }
+    /// Lets timers run for ms milliseconds.
+    static void runFor(int ms) {
+        fakes::runInEventLoop([] {}, ms);
+    }
 
-    std::vector<Started> started;
-    bool startSucceeds = true;
-    QtAppControl control{[this](const std::string& program, const std::vector<std::string>& args) {
-        started.push_back({program, args});
-        return startSucceeds;
-    }};
+    void shutDown(int delaySeconds) {
+        control.shutdownComputer(delaySeconds, "going down",
+                                 [this](const std::string& reason) { refusals.push_back(reason); });
+    }
+
+    fakes::FakeShell shell;
+    QtAppControl control{shell};
+    std::vector<std::string> refusals;
 };
 
 TEST_F(QtAppControlTest, ShutdownWaitsItsDelayThenAsksSystemdToPowerOff) {
-    control.shutdownComputer(1, "going down");
-    EXPECT_TRUE(started.empty());
-    runInLoop([] { QTimer::singleShot(1200, [] { QCoreApplication::exit(0); }); });
-    EXPECT_EQ(started, (std::vector<Started>{{"systemctl", {"poweroff", "--message=going down"}}}));
+    shutDown(1);
+    runFor(800);
+    EXPECT_TRUE(shell.calls.empty());
+    runFor(400);
+    ASSERT_EQ(shell.calls.size(), 1u);
+    EXPECT_EQ(shell.calls[0].target, "systemctl");
+    EXPECT_EQ(shell.calls[0].arguments, (Arguments{"poweroff", "--message=going down"}));
+    // Ended by the going down itself: no refusal, nothing else tried.
+    shell.endRun(0, ProcessOutcome::kNoExitCode);
+    runFor(300);
+    EXPECT_EQ(shell.calls.size(), 1u);
+    EXPECT_TRUE(refusals.empty());
 }
 
-TEST_F(QtAppControlTest, ShutdownFallsBackToTheShutdownCommand) {
-    startSucceeds = false;
-    control.shutdownComputer(0, "going down");
-    runInLoop([] { QTimer::singleShot(50, [] { QCoreApplication::exit(0); }); });
-    EXPECT_EQ(started, (std::vector<Started>{{"systemctl", {"poweroff", "--message=going down"}},
-                                             {"shutdown", {"-h", "now", "going down"}}}));
+// A session that may not power off: the answer is waited for and said.
+TEST_F(QtAppControlTest, ARefusedPowerOffTriesTheShutdownCommandThenSaysWhy) {
+    shutDown(0);
+    runFor(50);
+    ASSERT_EQ(shell.calls.size(), 1u);
+    shell.endRun(0, 1);
+    runFor(300);
+    ASSERT_EQ(shell.calls.size(), 2u);
+    EXPECT_EQ(shell.calls[1].target, "shutdown");
+    EXPECT_EQ(shell.calls[1].arguments, (Arguments{"-h", "now", "going down"}));
+    EXPECT_TRUE(refusals.empty());
+    shell.endRun(1, 1);
+    runFor(300);
+    EXPECT_EQ(refusals,
+              std::vector<std::string>{"the system refused (shutdown ended with code 1)"});
+
+    shell.calls.clear();
+    shell.result = shell_result::kFileNotFound;
+    shutDown(0);
+    runFor(50);
+    EXPECT_EQ(shell.calls.size(), 2u);
+    EXPECT_EQ(refusals.back(), "systemctl is not installed and shutdown is not installed");
 }
 
 TEST_F(QtAppControlTest, QuitRunsTheCloseDownOnceAndEndsTheLoop) {

@@ -1,6 +1,7 @@
 #include "ui/termination_watcher.h"
 
 #include "fakes/event_loop_run.h"
+#include "fakes/fake_shell.h"
 #include "ui/qt_app_control.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,8 @@ int runLoopRaising(const std::function<void()>& raiseSignals) {
 
 class TerminationWatcherTest : public ::testing::Test {
 protected:
-    QtAppControl control{[](const std::string&, const std::vector<std::string>&) { return true; }};
+    fakes::FakeShell shell;
+    QtAppControl control{shell};
     int closeDowns = 0;
 
     void SetUp() override {

@@ -9,6 +9,7 @@
 #include "fakes/fake_main_window_view.h"
 #include "fakes/fake_pointer_buttons.h"
 #include "fakes/fake_tray_icon.h"
+#include "fakes/no_room_to_write.h"
 #include "fakes/temp_dir.h"
 #include "platform/atomic_file.h"
 
@@ -49,6 +50,24 @@ TEST_F(MainWindowOptionsTest, CheckBoxesWriteTheirKeys) {
     logic.showMainClicked(false);
     EXPECT_EQ(ini("Splash", "DisplayOnStart"), "True");
     EXPECT_EQ(ini("Main", "DisplayOnStart"), "False");
+}
+
+// A choice the disk refuses to store is not shown as made: the box goes
+// back to what the settings file holds.
+TEST_F(MainWindowOptionsTest, ACheckBoxWhoseSettingIsNotSavedShowsTheFileAgain) {
+    ASSERT_TRUE(settings.writeIni("Splash", "DisplayOnStart", "True"));
+    {
+        fakes::NoRoomToWrite full;
+        ASSERT_TRUE(full.active());
+        logic.showSplashClicked(false);
+        logic.showMainClicked(true); // no key yet: as it was before the click
+    }
+    EXPECT_EQ(errors.reports.size(), 2u);
+    EXPECT_EQ(ini("Splash", "DisplayOnStart"), "True");
+    ASSERT_EQ(view.checkBoxes.count(CheckBox::ShowSplash), 1u);
+    EXPECT_TRUE(view.checkBoxes[CheckBox::ShowSplash]);
+    ASSERT_EQ(view.checkBoxes.count(CheckBox::ShowMain), 1u);
+    EXPECT_FALSE(view.checkBoxes[CheckBox::ShowMain]);
 }
 
 TEST_F(MainWindowOptionsTest, AutostartTickWritesEntryAndTurnsSplashOn) {
@@ -105,18 +124,25 @@ TEST_F(MainWindowOptionsTest, HandednessSwitchesAndBack) {
 }
 
 TEST_F(MainWindowOptionsTest, HandednessUnknownOrRefusedChangesNothing) {
+    // No X display: the button reads as usual and a click says why nothing
+    // changes.
     pointer.metric = -1;
     logic.applyNewSettingClicked();
     EXPECT_TRUE(pointer.requests.empty());
     EXPECT_EQ(view.handednessCaption, "");
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, "refusal");
+    EXPECT_EQ(dialogs.shown[0].title, "Mouse Buttons Not Changed");
+    EXPECT_NE(dialogs.shown[0].message.find("cannot change the mouse buttons here"),
+              std::string::npos);
 
     pointer.metric = 0;
     pointer.refuse = true;
     logic.applyNewSettingClicked();
     EXPECT_EQ(dispatch.mouseHandedness, 1);
     EXPECT_EQ(view.handednessCaption, "");
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].title, "Mouse Buttons");
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].title, "Mouse Buttons");
 }
 
 TEST_F(MainWindowOptionsTest, ChoosingAProgramStoresIt) {

@@ -2,6 +2,7 @@
 
 #include "fakes/fake_dialog_views.h"
 #include "fakes/fake_error_sink.h"
+#include "fakes/no_room_to_write.h"
 #include "fakes/temp_dir.h"
 #include "platform/atomic_file.h"
 
@@ -28,6 +29,25 @@ TEST_F(SplashLogicTest, TheCheckBoxWritesAtOnceAndTickingTwiceLeavesItShown) {
     logic.doNotShowClicked(false);
     EXPECT_EQ(setting(), "True");
     EXPECT_TRUE(errors.reports.empty());
+}
+
+TEST_F(SplashLogicTest, ATickTheDiskRefusesIsTakenBack) {
+    {
+        fakes::NoRoomToWrite full;
+        ASSERT_TRUE(full.active());
+        logic.doNotShowClicked(true);
+    }
+    ASSERT_EQ(errors.reports.size(), 1u);
+    EXPECT_EQ(view.doNotShow, std::optional<bool>(false));
+
+    ASSERT_TRUE(
+        SettingsFile(dir / "mouse.ini", errors).writeIni("Splash", "DisplayOnStart", "False"));
+    {
+        fakes::NoRoomToWrite full;
+        logic.doNotShowClicked(false);
+    }
+    EXPECT_EQ(setting(), "False");
+    EXPECT_EQ(view.doNotShow, std::optional<bool>(true));
 }
 
 TEST_F(SplashLogicTest, ShowsThePageModallyForFiveSeconds) {
