@@ -2,6 +2,8 @@
 
 #include "platform/atomic_file.h"
 
+#include <cerrno>
+#include <cstring>
 #include <pwd.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -60,9 +62,12 @@ public:
         }
         std::error_code ec;
         fs::create_directories(folder, ec);
-        if (ec || !fs::is_directory(folder, ec)) {
-            return Status::failure(kPathNotFound,
-                                   "cannot make the documents folder " + folder.string());
+        std::error_code isFolder;
+        if (ec || !fs::is_directory(folder, isFolder)) {
+            // The system's reason, so the user is told what to mend.
+            const std::string why = ec ? ec.message() : std::strerror(ENOTDIR);
+            return Status::failure(kPathNotFound, "cannot make the documents folder " +
+                                                      folder.string() + ": " + why);
         }
         return folder;
     }
