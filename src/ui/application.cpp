@@ -330,7 +330,8 @@ private:
         m_music = std::make_unique<MusicInterpreter>(
             MusicParts{m_state.music, m_state.speech, m_musicLibrary->player(), feedback,
                        m_messageBoxes, m_control, m_dispatchHost});
-        m_socialPages = std::make_unique<SocialPages>(m_state.speech, feedback, m_dispatchHost);
+        m_socialPages =
+            std::make_unique<SocialPages>(m_state.speech, feedback, m_dispatchHost, m_messageBoxes);
         m_interpreters.music = [this](const std::string& text) {
             return m_music->checkiTunes(text);
         };
