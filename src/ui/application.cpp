@@ -469,7 +469,7 @@ private:
     QWidget* makeMatchingWindow() {
         BookmarkMatchingServices services{
             m_messageBoxes, m_catalogueFiles,
-            [this](const std::string& address) { (void)m_opener.openUrl(address); },
+            [this](const std::string& address) { return m_opener.openUrl(address); },
             [this](const std::string& filter) {
                 auto* importWindow =
                     static_cast<BookmarkImportWindow*>(m_windows.load(kImportWindowName));
