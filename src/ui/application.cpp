@@ -180,7 +180,7 @@ private:
         m_windows.registerWindow(AboutWindow::kName,
                                  [this]() -> QWidget* { return new AboutWindow(m_windows); });
         m_windows.registerWindow(SupportWindow::kName, [this]() -> QWidget* {
-            return new SupportWindow(m_opener, m_windows);
+            return new SupportWindow(m_opener, m_windows, m_messageBoxes);
         });
         m_windows.registerWindow(UpgradeNoticeWindow::kName, [this]() -> QWidget* {
             return new UpgradeNoticeWindow(m_opener, m_messageBoxes);
