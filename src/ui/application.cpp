@@ -8,6 +8,7 @@
 #include "integrations/social/social_pages.h"
 #include "platform/desktop.h"
 #include "platform/environment.h"
+#include "program/audio_problem_help.h"
 #include "program/browser_windows.h"
 #include "program/platform_services.h"
 #include "program/program_custom_command_hooks.h"
@@ -89,11 +90,10 @@ public:
     Application() {
         m_control.setBackupCustomStore([this] { backupCustomStore(); });
         m_control.setCloseDown([this] { m_closeDown.shutdownProcess(); });
-        // The audio-setup error's help: the microphone set-up and the help
-        // page, before the link ends the program.
         m_messageBoxes.setAudioProblemHandler([this] {
-            (void)configureMicrophone();
-            m_opener.openUrl((m_state.startup.programFolder / "help" / "mic.html").string());
+            helpWithAudioProblem(
+                {m_opener, *m_platform.shell, [this] { (void)configureMicrophone(); }},
+                m_state.startup.programFolder);
         });
         m_control.setQuestionnaireCheck(
             [this] { return m_menus && m_menus->questionnaire().checkSurveyDue(true); });
