@@ -17,8 +17,8 @@ struct AudioProblemHelpParts {
 };
 
 /// The audio-setup error's help link, before the program ends: the help
-/// page on microphones, the microphone set-up and the desktop's sound
-/// settings. The program ends right after, so a failure has nobody to be
+/// page on microphones, the desktop's sound settings and the microphone
+/// set-up. The program ends right after, so a failure has nobody to be
 /// told to.
 void helpWithAudioProblem(const AudioProblemHelpParts& parts,
                           const std::filesystem::path& programFolder);

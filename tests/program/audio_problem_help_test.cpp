@@ -18,8 +18,14 @@ TEST(AudioProblemHelp, TheLinkOpensHelpSetsUpTheMicrophoneAndStartsTheSoundSetti
     MessageBoxState boxState;
     MessageBoxes boxes(boxState, dialogs, app);
     int setUps = 0;
+    size_t startedBeforeSetUp = 0;
     boxes.setAudioProblemHandler([&] {
-        helpWithAudioProblem({opener, shell, [&] { ++setUps; }}, "/opt/kelvo");
+        helpWithAudioProblem({opener, shell,
+                              [&] {
+                                  ++setUps;
+                                  startedBeforeSetUp = shell.calls.size();
+                              }},
+                             "/opt/kelvo");
     });
 
     boxes.showAudioSetupError();
@@ -28,6 +34,8 @@ TEST(AudioProblemHelp, TheLinkOpensHelpSetsUpTheMicrophoneAndStartsTheSoundSetti
 
     EXPECT_EQ(setUps, 1);
     ASSERT_EQ(shell.calls.size(), 2u);
+    // The set-up waits for the user; the help and the settings are up meanwhile.
+    EXPECT_EQ(startedBeforeSetUp, 2u);
     EXPECT_EQ(shell.calls[0].kind, "open");
     EXPECT_EQ(shell.calls[0].target, "/opt/kelvo/help/mic.html");
     EXPECT_EQ(shell.calls[1].kind, "start");
