@@ -34,4 +34,11 @@ std::string notOpenedReason(const std::string& target, int shellResult) {
     return "kelvo could not open " + target + ": " + reasonOf(shellResult) + ".";
 }
 
+void reportFailedOpens(Shell& shell, MessageBoxes& boxes) {
+    for (const std::string& target : shell.takeFailedOpens()) {
+        showNothingOpened(boxes, "kelvo could not open " + target +
+                                     ": no program on this computer would open it.");
+    }
+}
+
 } // namespace kelvo

@@ -21,6 +21,7 @@
 #include "services/address_opener.h"
 #include "services/curl_http_client.h"
 #include "services/message_boxes.h"
+#include "services/nothing_opened.h"
 #include "services/window_registry.h"
 #include "speech/catalogue_files.h"
 #include "speech/command_lists.h"
@@ -120,6 +121,9 @@ public:
         connectCustomCommandHooks();
         registerSettingsDialogs();
         watchTermination();
+        QObject::connect(&m_openWatch, &QTimer::timeout,
+                         [this] { reportFailedOpens(*m_platform.shell, m_messageBoxes); });
+        m_openWatch.start(kOpenWatchIntervalMs);
         // A reply that came after the main window loaded: the window follows it.
         m_startupReport.setLateReplyHandler([this] {
             if (window()) {
@@ -680,6 +684,8 @@ private:
     QtWindowRegistry m_windows;
     DefaultBrowserWindows m_browserWindows{processEnvironment(), openWindowList};
     AddressOpener m_opener{*m_platform.shell, browserWindowCheck()};
+    // What the desktop's opener gave up on after it started is said too.
+    QTimer m_openWatch;
     // The close-down's notices in their windows.
     WindowNotices m_notices{m_windows};
 

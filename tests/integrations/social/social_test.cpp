@@ -12,12 +12,16 @@
 #include "platform/atomic_file.h"
 #include "platform/shell.h"
 #include "program/program_dispatch_host.h"
+#include "services/nothing_opened.h"
 #include "services/text_crypto.h"
 #include "test_paths.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+#include <chrono>
+#include <thread>
 
 namespace kelvo {
 namespace {
@@ -106,6 +110,35 @@ TEST(SocialPages, WithoutAnOpenerOnThePathTheNoticeSaysWhy) {
     EXPECT_EQ(dialogs.shown[0].message,
               "kelvo could not open http://www.facebook.com/inbox/: there is no program to open "
               "it with (xdg-open is not installed).");
+}
+
+// xdg-open is there but finds no browser: it gives up after it started.
+TEST(SocialPages, WhenTheOpenerFindsNoBrowserTheNoticeFollows) {
+    fakes::TempDir bin;
+    ASSERT_TRUE(writeFileAtomically(bin / "xdg-open", "#!/bin/sh\nexit 3\n"));
+    ::chmod((bin / "xdg-open").c_str(), 0700);
+    auto shell = makeLinuxShell(fakes::environmentOf({{"PATH", bin.path().string()}}));
+    AddressOpener opener(*shell, BrowserWindowCheck{});
+    const std::filesystem::path programFolder = bin.path();
+    ProgramDispatchHost host(opener, *shell, {}, programFolder);
+    SpeechState speech;
+    fakes::FakeFeedbackPort feedback;
+    fakes::FakeDialogPort dialogs;
+    fakes::FakeAppControl app;
+    MessageBoxState boxState;
+    MessageBoxes boxes{boxState, dialogs, app};
+    SocialPages pages{speech, feedback, host, boxes};
+
+    EXPECT_TRUE(pages.goSocialNetworkPage("go my space mail"));
+    for (int i = 0; i < 500 && dialogs.shown.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        reportFailedOpens(*shell, boxes);
+    }
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, "Nothing was opened");
+    EXPECT_EQ(dialogs.shown[0].message,
+              "kelvo could not open http://messaging.myspace.com/index.cfm?fuseaction=mail.inbox: "
+              "no program on this computer would open it.");
 }
 
 struct LoginRig {
