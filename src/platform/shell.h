@@ -96,6 +96,11 @@ public:
     /// start it again while it runs: the run tells when its process ends.
     virtual StartedProgram startWatchedProgram(const std::string& program,
                                                const std::vector<std::string>& arguments) = 0;
+
+    /// The targets of openDocument calls whose handler started but soon
+    /// gave up (no program on the machine would open them), each once,
+    /// oldest first. A shell that cannot tell returns none.
+    virtual std::vector<std::string> takeFailedOpens() { return {}; }
 };
 
 /// The shell that hands documents to xdg-open and starts programs with

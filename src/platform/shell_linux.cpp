@@ -1,7 +1,10 @@
 #include "platform/shell.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <functional>
+#include <mutex>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <system_error>
@@ -15,6 +18,17 @@ namespace kelvo {
 namespace fs = std::filesystem;
 
 namespace {
+
+// How soon an opener that ends in failure has given up. A browser the
+// opener ran in the foreground may end with an error much later, after it
+// showed the page.
+constexpr auto kOpenerGiveUpTime = std::chrono::seconds(15);
+
+/// Opens that failed, written by the reaper threads, read by the shell's user.
+struct FailedOpens {
+    std::mutex mutex;
+    std::vector<std::string> targets;
+};
 
 int resultOfErrno(int error) {
     switch (error) {
@@ -36,7 +50,9 @@ int resultOfErrno(int error) {
 
 // The child starts in a session of its own with default signal handling,
 // so it outlives the program and ignores nothing the program ignored.
-StartedProgram spawnDetached(const fs::path& program, const std::vector<std::string>& arguments) {
+// onExit, when given, runs on the reaping thread with the wait status.
+StartedProgram spawnDetached(const fs::path& program, const std::vector<std::string>& arguments,
+                             std::function<void(int status)> onExit = {}) {
     std::vector<std::string> argvText;
     argvText.push_back(program.string());
     argvText.insert(argvText.end(), arguments.begin(), arguments.end());
@@ -68,7 +84,7 @@ StartedProgram spawnDetached(const fs::path& program, const std::vector<std::str
     // Reap the child whenever it ends; the program never waits for it.
     auto outcome = std::make_shared<ProcessOutcome>();
     try {
-        std::thread([pid, outcome] {
+        std::thread([pid, outcome, onExit = std::move(onExit)] {
             int status = 0;
             int waited = 0;
             while ((waited = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
@@ -77,6 +93,9 @@ StartedProgram spawnDetached(const fs::path& program, const std::vector<std::str
                 outcome->exitCode.store(WEXITSTATUS(status));
             }
             outcome->running.store(false);
+            if (onExit) {
+                onExit(status);
+            }
         }).detach();
     } catch (const std::system_error&) {
         // No thread to spare: the child is still started, and reaped when
@@ -108,7 +127,22 @@ public:
         if (!opener) {
             return shell_result::kNoAssociation;
         }
-        return spawnDetached(*opener, {argument}).result;
+        const auto started = std::chrono::steady_clock::now();
+        // The threads hold the list, so it outlives a shell that goes first.
+        auto onExit = [failed = m_failedOpens, target, started](int status) {
+            const bool gaveUp = !(WIFEXITED(status) && WEXITSTATUS(status) == 0) &&
+                                std::chrono::steady_clock::now() - started < kOpenerGiveUpTime;
+            if (gaveUp) {
+                const std::lock_guard lock(failed->mutex);
+                failed->targets.push_back(target);
+            }
+        };
+        return spawnDetached(*opener, {argument}, std::move(onExit)).result;
+    }
+
+    std::vector<std::string> takeFailedOpens() override {
+        const std::lock_guard lock(m_failedOpens->mutex);
+        return std::exchange(m_failedOpens->targets, {});
     }
 
     int startProgram(const std::string& program,
@@ -137,6 +171,7 @@ private:
     }
 
     Environment m_env;
+    std::shared_ptr<FailedOpens> m_failedOpens = std::make_shared<FailedOpens>();
 };
 
 } // namespace

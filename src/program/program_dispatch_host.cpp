@@ -1,6 +1,7 @@
 #include "program/program_dispatch_host.h"
 
 #include "services/error_sink.h"
+#include "services/nothing_opened.h"
 #include "speech/dispatch_failure.h"
 
 #include <utility>
@@ -78,7 +79,7 @@ void ProgramDispatchHost::setSignalText(const std::string& text) {
 Status ProgramDispatchHost::openUrl(const std::string& target) {
     const int result = m_opener.openUrl(target);
     if (!shellSucceeded(result)) {
-        return Status::failure(refusalNumber(result), "could not open " + target);
+        return Status::failure(refusalNumber(result), notOpenedReason(target, result));
     }
     return {};
 }

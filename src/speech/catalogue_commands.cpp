@@ -2,6 +2,7 @@
 // custom commands appended to them.
 
 #include "platform/shell.h"
+#include "services/nothing_opened.h"
 #include "speech/command_counter.h"
 #include "speech/feedback.h"
 #include "speech/match_key.h"
@@ -110,7 +111,7 @@ void RecognitionDispatcher::reportNotOpened(const std::string& diagnostic, const
     // The phrase was heard and echoed; the user must also learn that it did
     // nothing, and why.
     m_c.state.diagnostics.append(diagnostic);
-    m_c.boxes.showNotice("Nothing was opened", why, 1, false);
+    showNothingOpened(m_c.boxes, why);
 }
 
 } // namespace kelvo

@@ -8,6 +8,7 @@
 #include "integrations/social/social_pages.h"
 #include "platform/desktop.h"
 #include "platform/environment.h"
+#include "program/audio_problem_help.h"
 #include "program/browser_windows.h"
 #include "program/platform_services.h"
 #include "program/program_custom_command_hooks.h"
@@ -21,6 +22,7 @@
 #include "services/address_opener.h"
 #include "services/curl_http_client.h"
 #include "services/message_boxes.h"
+#include "services/nothing_opened.h"
 #include "services/window_registry.h"
 #include "speech/catalogue_files.h"
 #include "speech/command_lists.h"
@@ -94,11 +96,10 @@ public:
         });
         // What the close-down could not do is read before the program ends.
         m_control.setBeforeExit([this] { m_messageBoxes.waitForRefusals(); });
-        // The audio-setup error's help: the microphone set-up and the help
-        // page, before the link ends the program.
         m_messageBoxes.setAudioProblemHandler([this] {
-            (void)configureMicrophone();
-            m_opener.openUrl((m_state.startup.programFolder / "help" / "mic.html").string());
+            helpWithAudioProblem(
+                {m_opener, *m_platform.shell, [this] { (void)configureMicrophone(); }},
+                m_state.startup.programFolder);
         });
         m_control.setQuestionnaireCheck(
             [this] { return m_menus && m_menus->questionnaire().checkSurveyDue(true); });
@@ -125,6 +126,9 @@ public:
         connectCustomCommandHooks();
         registerSettingsDialogs();
         watchTermination();
+        QObject::connect(&m_openWatch, &QTimer::timeout,
+                         [this] { reportFailedOpens(*m_platform.shell, m_messageBoxes); });
+        m_openWatch.start(kOpenWatchIntervalMs);
         // A reply that came after the main window loaded: the window follows it.
         m_startupReport.setLateReplyHandler([this] {
             if (window()) {
@@ -190,7 +194,7 @@ private:
         m_windows.registerWindow(AboutWindow::kName,
                                  [this]() -> QWidget* { return new AboutWindow(m_windows); });
         m_windows.registerWindow(SupportWindow::kName, [this]() -> QWidget* {
-            return new SupportWindow(m_opener, m_windows);
+            return new SupportWindow(m_opener, m_windows, m_messageBoxes);
         });
         m_windows.registerWindow(UpgradeNoticeWindow::kName, [this]() -> QWidget* {
             return new UpgradeNoticeWindow(m_opener, m_messageBoxes);
@@ -340,7 +344,8 @@ private:
         m_music = std::make_unique<MusicInterpreter>(
             MusicParts{m_state.music, m_state.speech, m_musicLibrary->player(), feedback,
                        m_messageBoxes, m_control, m_dispatchHost});
-        m_socialPages = std::make_unique<SocialPages>(m_state.speech, feedback, m_dispatchHost);
+        m_socialPages =
+            std::make_unique<SocialPages>(m_state.speech, feedback, m_dispatchHost, m_messageBoxes);
         m_interpreters.music = [this](const std::string& text) {
             return m_music->checkiTunes(text);
         };
@@ -478,7 +483,7 @@ private:
     QWidget* makeMatchingWindow() {
         BookmarkMatchingServices services{
             m_messageBoxes, m_catalogueFiles,
-            [this](const std::string& address) { (void)m_opener.openUrl(address); },
+            [this](const std::string& address) { return m_opener.openUrl(address); },
             [this](const std::string& filter) {
                 auto* importWindow =
                     static_cast<BookmarkImportWindow*>(m_windows.load(kImportWindowName));
@@ -688,6 +693,8 @@ private:
     QtWindowRegistry m_windows;
     DefaultBrowserWindows m_browserWindows{processEnvironment(), openWindowList};
     AddressOpener m_opener{*m_platform.shell, browserWindowCheck()};
+    // What the desktop's opener gave up on after it started is said too.
+    QTimer m_openWatch;
     // The close-down's notices in their windows.
     WindowNotices m_notices{m_windows};
 

@@ -7,8 +7,8 @@
 
 namespace kelvo {
 
-SupportWindow::SupportWindow(AddressOpener& opener, WindowRegistry& windows)
-    : DialogWindow(kName, nullptr), m_logic(*this, opener, windows) {
+SupportWindow::SupportWindow(AddressOpener& opener, WindowRegistry& windows, MessageBoxes& boxes)
+    : DialogWindow(kName, nullptr), m_logic(*this, opener, windows, boxes) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(plainLabel("If the help pages do not answer your question, write to us or "
                                  "visit our support page.",

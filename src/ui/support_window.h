@@ -11,7 +11,7 @@ public:
     /// Its name as a window and in the window registry.
     static constexpr const char* kName = "frmSupport";
 
-    SupportWindow(AddressOpener& opener, WindowRegistry& windows);
+    SupportWindow(AddressOpener& opener, WindowRegistry& windows, MessageBoxes& boxes);
 
     SupportLogic& logic() { return m_logic; }
 

@@ -1,6 +1,8 @@
 #include "windows/bookmark_matching_logic.h"
 
 #include "platform/ascii_text.h"
+#include "platform/shell.h"
+#include "services/nothing_opened.h"
 #include "speech/custom_command_store.h"
 
 #include <algorithm>
@@ -135,8 +137,12 @@ void BookmarkMatchingLogic::bookmarkTicked(size_t row, bool ticked) {
         return;
     }
     m_rows[row].ticked = ticked;
-    if (ticked && m_s.openAddress) {
-        m_s.openAddress(m_rows[row].website);
+    if (!ticked || !m_s.openAddress) {
+        return;
+    }
+    const std::string address = m_rows[row].website;
+    if (const int result = m_s.openAddress(address); !shellSucceeded(result)) {
+        showNothingOpened(m_s.boxes, notOpenedReason(address, result));
     }
 }
 

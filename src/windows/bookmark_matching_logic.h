@@ -19,8 +19,9 @@ enum class CustomListColumn { Phrase, Website };
 struct BookmarkMatchingServices {
     MessageBoxes& boxes;
     const CatalogueFiles& files;
-    /// Opens an address in the browser.
-    std::function<void(const std::string&)> openAddress;
+    /// Opens an address in the browser; returns the shell result, above 32
+    /// on success.
+    std::function<int(const std::string&)> openAddress;
     /// Builds the bookmark list again from the import dialog's sources,
     /// with the filter "filter" or "".
     std::function<void(const std::string&)> rebuild;
@@ -55,7 +56,8 @@ public:
     void check2Clicked(bool ticked);
     void command1Clicked();
 
-    /// A row's box changed; a tick opens its address.
+    /// A row's box changed; a tick opens its address, or a notice says why
+    /// nothing was opened.
     void bookmarkTicked(size_t row, bool ticked);
     void bookmarkHeaderClicked(BookmarkColumn column);
     void commandHeaderClicked(CustomListColumn column);

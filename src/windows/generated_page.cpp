@@ -171,12 +171,11 @@ Status openLocalPage(const fs::path& page, std::string_view fragment,
             "<meta http-equiv=\"refresh\" content=\"0; url=" +
             address + "\"/><title>kelvo</title></head><body><p><a href=\"" + address +
             "\">Continue</a></p></body></html>\n";
-        if (Status written = writeFileAtomically(forward, text); !written) {
-            return Status::failure(written.number(),
-                                   "The page " + forward.string() +
-                                       " could not be written: " + written.message());
+        // Without a forwarding page (a read-only data folder) the page
+        // still opens, at its top.
+        if (writeFileAtomically(forward, text)) {
+            target = forward.string();
         }
-        target = forward.string();
     }
     const int result = open(target);
     if (!shellSucceeded(result)) {

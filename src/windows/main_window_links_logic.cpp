@@ -2,6 +2,7 @@
 
 #include "platform/shell.h"
 #include "services/message_boxes.h"
+#include "services/sound_settings.h"
 #include "services/window_registry.h"
 #include "speech/speech_state.h"
 #include "windows/coupon_page.h"
@@ -11,16 +12,6 @@
 #include <utility>
 
 namespace kelvo {
-
-namespace {
-
-/// Sound settings programs of the common desktops, tried in turn.
-struct SoundSettings {
-    const char* program;
-    std::vector<std::string> arguments;
-};
-
-} // namespace
 
 MainWindowLinksLogic::MainWindowLinksLogic(MainWindowView& view, const SpeechState& speech,
                                            HelpTopics& help, WindowRegistry& windows,
@@ -99,15 +90,8 @@ void MainWindowLinksLogic::troubleshootMicrophone() {
     if (m_hooks.microphoneSetUp) {
         (void)m_hooks.microphoneSetUp();
     }
-    const std::vector<SoundSettings> candidates = {
-        {"pavucontrol", {"--tab=4"}},
-        {"gnome-control-center", {"sound"}},
-        {"systemsettings", {"kcm_pulseaudio"}},
-    };
-    for (const SoundSettings& candidate : candidates) {
-        if (shellSucceeded(m_shell.startProgram(candidate.program, candidate.arguments))) {
-            return;
-        }
+    if (startSoundSettings(m_shell)) {
+        return;
     }
     m_boxes.showNotice("Sound Settings",
                        "No sound settings program was found. Install pavucontrol, or open your "

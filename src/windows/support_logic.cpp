@@ -1,5 +1,7 @@
 #include "windows/support_logic.h"
 
+#include "platform/shell.h"
+#include "services/nothing_opened.h"
 #include "windows/maker_site.h"
 
 namespace kelvo {
@@ -12,21 +14,29 @@ std::string supportMailAddress() {
     return "mailto:" + std::string(kSupportMailbox);
 }
 
-SupportLogic::SupportLogic(SupportView& view, AddressOpener& opener, WindowRegistry& windows)
-    : m_view(view), m_opener(opener), m_windows(windows) {}
+SupportLogic::SupportLogic(SupportView& view, AddressOpener& opener, WindowRegistry& windows,
+                           MessageBoxes& boxes)
+    : m_view(view), m_opener(opener), m_windows(windows), m_boxes(boxes) {}
 
 void SupportLogic::formLoad() {
     m_view.setCaption("kelvo Support");
 }
 
 void SupportLogic::supportPageClicked() {
-    (void)m_opener.openUrl(supportPageAddress());
-    closeClicked();
+    openAndClose(supportPageAddress());
 }
 
 void SupportLogic::mailClicked() {
-    (void)m_opener.openUrl(supportMailAddress());
+    openAndClose(supportMailAddress());
+}
+
+void SupportLogic::openAndClose(const std::string& address) {
+    const int result = m_opener.openUrl(address);
     closeClicked();
+    // Said after the close, so the main window coming back does not cover it.
+    if (!shellSucceeded(result)) {
+        showNothingOpened(m_boxes, notOpenedReason(address, result));
+    }
 }
 
 void SupportLogic::closeClicked() {

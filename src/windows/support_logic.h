@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/address_opener.h"
+#include "services/message_boxes.h"
 #include "services/window_registry.h"
 #include "windows/support_view.h"
 
@@ -13,21 +14,27 @@ namespace kelvo {
 /// closing shows the main window again.
 class SupportLogic {
 public:
-    SupportLogic(SupportView& view, AddressOpener& opener, WindowRegistry& windows);
+    SupportLogic(SupportView& view, AddressOpener& opener, WindowRegistry& windows,
+                 MessageBoxes& boxes);
 
     /// The window's load: its caption.
     void formLoad();
-    /// Label4: opens the support page, then closes.
+    /// Label4: opens the support page, then closes; a page that did not
+    /// open is said in a notice.
     void supportPageClicked();
-    /// Label5: writes to the support mailbox, then closes.
+    /// Label5: writes to the support mailbox, then closes; a mail that could
+    /// not be started is said in a notice.
     void mailClicked();
     /// The window's close button: the main window comes back.
     void closeClicked();
 
 private:
+    void openAndClose(const std::string& address);
+
     SupportView& m_view;
     AddressOpener& m_opener;
     WindowRegistry& m_windows;
+    MessageBoxes& m_boxes;
 };
 
 /// The support page's address and the mail link.

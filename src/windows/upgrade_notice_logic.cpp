@@ -1,5 +1,7 @@
 #include "windows/upgrade_notice_logic.h"
 
+#include "platform/shell.h"
+#include "services/nothing_opened.h"
 #include "speech/phrase_index.h"
 
 namespace kelvo {
@@ -37,7 +39,9 @@ void UpgradeNoticeLogic::linkClicked() {
                            false);
         return;
     }
-    (void)m_opener.openUrl(m_link);
+    if (const int result = m_opener.openUrl(m_link); !shellSucceeded(result)) {
+        showNothingOpened(m_boxes, notOpenedReason(m_link, result));
+    }
 }
 
 void UpgradeNoticeLogic::timerFired() {

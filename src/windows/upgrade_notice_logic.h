@@ -19,8 +19,8 @@ public:
     /// Shows the message and the link, modally; returns once the notice
     /// closed, and nothing of this object may be used after it.
     void showModal(const std::string& message, const std::string& link);
-    /// lblLink: opens the link when it is a web address (http or https);
-    /// the notice stays open.
+    /// lblLink: opens the link when it is a web address (http or https), or
+    /// says why nothing was opened; the notice stays open.
     void linkClicked();
     /// Timer1: the hourglass, and the notice closes.
     void timerFired();

@@ -92,6 +92,21 @@ TEST_F(ShellTest, MissingDocumentOrHandlerFails) {
     EXPECT_FALSE(shellSucceeded(shell->openDocument("https://example.org")));
 }
 
+// xdg-open starts, finds no program that would open the page, and gives up.
+TEST_F(ShellTest, AnOpenerThatGivesUpIsReportedOnce) {
+    writeScript(bin / "xdg-open", "[ \"$1\" = https://ok.example/ ] || exit 3\n");
+    ASSERT_EQ(shell->openDocument("https://ok.example/"), shell_result::kStarted);
+    ASSERT_EQ(shell->openDocument("https://none.example/"), shell_result::kStarted);
+    std::vector<std::string> failed;
+    for (int i = 0; i < 500 && failed.empty(); ++i) {
+        std::this_thread::sleep_for(10ms);
+        failed = shell->takeFailedOpens();
+    }
+    EXPECT_EQ(failed, std::vector<std::string>{"https://none.example/"});
+    std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(shell->takeFailedOpens().empty());
+}
+
 TEST_F(ShellTest, StartsAProgramWithItsArgumentsUntouched) {
     writeScript(bin / "tool", "printf '%s|' \"$@\" > '" + (dir / "args").string() + "'; echo >> '" +
                                   (dir / "args").string() + "'\n");

@@ -2,6 +2,7 @@
 #include "fakes/fake_dialog_port.h"
 #include "fakes/fake_error_sink.h"
 #include "fakes/temp_dir.h"
+#include "platform/shell.h"
 #include "ui/bookmark_import_window.h"
 #include "ui/bookmark_matching_window.h"
 #include "ui/bookmark_phrase_editor_window.h"
@@ -50,7 +51,10 @@ TEST(BookmarkWindows, BuildTickAndMakeACommand) {
     auto* matching = new BookmarkMatchingWindow(
         {boxes,
          files,
-         [&](const std::string& a) { opened.push_back(a); },
+         [&](const std::string& a) {
+             opened.push_back(a);
+             return shell_result::kStarted;
+         },
          [&](const std::string& filter) { importWindow->logic().reImportBookmarks(filter); },
          {}},
         [&](const BookmarkListRow& row, QWidget* parent) {

@@ -1,6 +1,7 @@
 #include "fakes/fake_app_control.h"
 #include "fakes/fake_dialog_port.h"
 #include "fakes/temp_dir.h"
+#include "platform/shell.h"
 #include "windows/bookmark_matching_logic.h"
 
 #include <gtest/gtest.h>
@@ -54,9 +55,17 @@ struct MatchingRig {
     MessageBoxState boxState;
     MessageBoxes boxes{boxState, dialogs, app};
     std::vector<std::string> opened;
+    int openResult = shell_result::kStarted;
     FakeMatchingView view;
-    BookmarkMatchingLogic logic{
-        view, {boxes, files, [this](const std::string& a) { opened.push_back(a); }, {}, {}}};
+    BookmarkMatchingLogic logic{view,
+                                {boxes,
+                                 files,
+                                 [this](const std::string& a) {
+                                     opened.push_back(a);
+                                     return openResult;
+                                 },
+                                 {},
+                                 {}}};
 };
 
 TEST(BookmarkMatchingLogic, HeaderClicksSortDescendingThenAscending) {
@@ -70,6 +79,19 @@ TEST(BookmarkMatchingLogic, HeaderClicksSortDescendingThenAscending) {
     EXPECT_EQ(rig.descriptions(), (std::vector<std::string>{"Alpha", "beta", "gamma"}));
     rig.logic.bookmarkHeaderClicked(BookmarkColumn::Source);
     EXPECT_EQ(rig.view.bookmarks.front().source, "Safari");
+}
+
+TEST(BookmarkMatchingLogic, ATickedBookmarkThatDoesNotOpenSaysNothingWasOpened) {
+    MatchingRig rig;
+    rig.logic.bookmarkTicked(0, true);
+    EXPECT_TRUE(rig.dialogs.shown.empty());
+    rig.openResult = shell_result::kNoAssociation;
+    rig.logic.bookmarkTicked(1, true);
+    ASSERT_EQ(rig.dialogs.shown.size(), 1u);
+    EXPECT_EQ(rig.dialogs.shown[0].kind, "notice");
+    EXPECT_EQ(rig.dialogs.shown[0].title, "Nothing was opened");
+    EXPECT_NE(rig.dialogs.shown[0].message.find("http://a/"), std::string::npos);
+    EXPECT_NE(rig.dialogs.shown[0].message.find("xdg-open"), std::string::npos);
 }
 
 TEST(BookmarkMatchingLogic, OnlyATickOpensAndADoubleClickMakesACommand) {

@@ -105,5 +105,27 @@ TEST(HelpTopics, OpensEachAnchorThroughAForwardingPageOfItsOwnAndSaysWhenAPageIs
     EXPECT_NE(dialogs.shown[0].message.find("nowhere.html"), std::string::npos);
 }
 
+TEST(HelpTopics, AnAnchoredTopicOpensItsPageWhenNoForwardingPageCanBeWritten) {
+    fakes::TempDir dir;
+    // A file where the data folder should be: nothing can be written under it.
+    const fs::path blocked = dir.path() / "data";
+    ASSERT_TRUE(writeFileAtomically(blocked, "not a folder"));
+    fakes::FakeDialogPort dialogs;
+    fakes::FakeAppControl app;
+    MessageBoxState state;
+    MessageBoxes boxes{state, dialogs, app};
+    std::vector<std::string> opened;
+    HelpTopics help(
+        kHelp, blocked,
+        [&opened](const std::string& target) {
+            opened.push_back(target);
+            return shell_result::kStarted;
+        },
+        boxes);
+    help.open("tab_search.html#search_local");
+    EXPECT_EQ(opened, std::vector<std::string>{(kHelp / "tab_search.html").string()});
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
 } // namespace
 } // namespace kelvo

@@ -62,5 +62,25 @@ TEST(UpgradeNoticeLogic, ShowsTheMessageOpensOnlyWebLinksAndClosesWithTheHourgla
     EXPECT_TRUE(view.open);
 }
 
+TEST(UpgradeNoticeLogic, ALinkThatOpensNothingSaysSoAndTheNoticeStays) {
+    fakes::FakeShell shell;
+    shell.result = shell_result::kNoAssociation;
+    AddressOpener opener(shell, BrowserWindowCheck{});
+    fakes::FakeDialogPort dialogs;
+    fakes::FakeAppControl app;
+    MessageBoxState boxState;
+    MessageBoxes boxes(boxState, dialogs, app);
+    fakes::FakeUpgradeNoticeView view;
+    UpgradeNoticeLogic logic(view, opener, boxes);
+
+    view.duringModal = [&] { logic.linkClicked(); };
+    logic.showModal("Version 3", "https://kelvo.example.org/new");
+    EXPECT_TRUE(view.open);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, "notice");
+    EXPECT_EQ(dialogs.shown[0].title, "Nothing was opened");
+    EXPECT_NE(dialogs.shown[0].message.find("https://kelvo.example.org/new"), std::string::npos);
+}
+
 } // namespace
 } // namespace kelvo

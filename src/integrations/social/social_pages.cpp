@@ -1,5 +1,6 @@
 #include "integrations/social/social_pages.h"
 
+#include "services/nothing_opened.h"
 #include "speech/command_counter.h"
 #include "speech/feedback.h"
 
@@ -66,8 +67,9 @@ std::string socialPageAddress(const SocialPage& page) {
     return "http://" + std::string(page.host) + std::string(page.path);
 }
 
-SocialPages::SocialPages(SpeechState& speech, FeedbackPort& feedback, DispatchHost& host)
-    : m_speech(speech), m_feedback(feedback), m_host(host) {}
+SocialPages::SocialPages(SpeechState& speech, FeedbackPort& feedback, DispatchHost& host,
+                         MessageBoxes& boxes)
+    : m_speech(speech), m_feedback(feedback), m_host(host), m_boxes(boxes) {}
 
 bool SocialPages::goSocialNetworkPage(const std::string& text) {
     for (const SocialPage& page : kPages) {
@@ -77,8 +79,11 @@ bool SocialPages::goSocialNetworkPage(const std::string& text) {
         countCommand(m_speech);
         std::string shown = "go " + std::string(page.site) + " " + std::string(page.shownWord);
         giveFeedback(shown, m_feedback);
-        // The browser's fate of the page is its own: the phrase was taken.
-        (void)m_host.openUrl(socialPageAddress(page));
+        // The phrase is taken either way; the feedback alone would pass a
+        // page that never opened off as done.
+        if (Status opened = m_host.openUrl(socialPageAddress(page)); !opened) {
+            showNothingOpened(m_boxes, opened.message());
+        }
         return true;
     }
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/message_boxes.h"
 #include "speech/dispatch_host.h"
 #include "speech/feedback_port.h"
 #include "speech/speech_state.h"
@@ -35,16 +36,19 @@ std::string socialPageAddress(const SocialPage& page);
 /// phrase (either spelling, exact case).
 class SocialPages {
 public:
-    SocialPages(SpeechState& speech, FeedbackPort& feedback, DispatchHost& host);
+    SocialPages(SpeechState& speech, FeedbackPort& feedback, DispatchHost& host,
+                MessageBoxes& boxes);
 
     /// True when the phrase is one of the 56 spellings; its page was then
-    /// handed to the browser. False, doing nothing, otherwise.
+    /// handed to the browser, or a notice says why nothing was opened. False,
+    /// doing nothing, otherwise.
     bool goSocialNetworkPage(const std::string& text);
 
 private:
     SpeechState& m_speech;
     FeedbackPort& m_feedback;
     DispatchHost& m_host;
+    MessageBoxes& m_boxes;
 };
 
 } // namespace kelvo

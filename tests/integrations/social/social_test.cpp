@@ -4,17 +4,24 @@
 #include "fakes/fake_app_control.h"
 #include "fakes/fake_dialog_port.h"
 #include "fakes/fake_dispatch_host.h"
+#include "fakes/fake_environment.h"
 #include "fakes/fake_error_sink.h"
 #include "fakes/fake_feedback_port.h"
 #include "fakes/fake_window_registry.h"
 #include "fakes/temp_dir.h"
 #include "platform/atomic_file.h"
+#include "platform/shell.h"
+#include "program/program_dispatch_host.h"
+#include "services/nothing_opened.h"
 #include "services/text_crypto.h"
 #include "test_paths.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+#include <chrono>
+#include <thread>
 
 namespace kelvo {
 namespace {
@@ -25,7 +32,11 @@ struct PagesRig {
     SpeechState speech;
     fakes::FakeFeedbackPort feedback;
     fakes::FakeDispatchHost host;
-    SocialPages pages{speech, feedback, host};
+    fakes::FakeDialogPort dialogs;
+    fakes::FakeAppControl app;
+    MessageBoxState boxState;
+    MessageBoxes boxes{boxState, dialogs, app};
+    SocialPages pages{speech, feedback, host, boxes};
 };
 
 TEST(SocialPages, EverySpellingOpensItsPageWithTheFirstSpellingsFeedback) {
@@ -65,10 +76,69 @@ TEST(SocialPages, OtherTextsAreNotPages) {
     EXPECT_TRUE(rig.host.opened.empty());
 }
 
-TEST(SocialPages, AFailedOpenStillTakesThePhrase) {
+TEST(SocialPages, AFailedOpenStillTakesThePhraseAndSaysNothingWasOpened) {
     PagesRig rig;
+    EXPECT_TRUE(rig.pages.goSocialNetworkPage("go facebook home"));
+    EXPECT_TRUE(rig.dialogs.shown.empty());
     rig.host.openResult = Status::failure(2, "no browser");
     EXPECT_TRUE(rig.pages.goSocialNetworkPage("go facebook help"));
+    ASSERT_EQ(rig.dialogs.shown.size(), 1u);
+    EXPECT_EQ(rig.dialogs.shown[0].kind, "notice");
+    EXPECT_EQ(rig.dialogs.shown[0].title, "Nothing was opened");
+    EXPECT_EQ(rig.dialogs.shown[0].message, "no browser");
+}
+
+// The program's own opener over the desktop shell, on a PATH without xdg-open.
+TEST(SocialPages, WithoutAnOpenerOnThePathTheNoticeSaysWhy) {
+    fakes::TempDir emptyBin;
+    auto shell = makeLinuxShell(fakes::environmentOf({{"PATH", emptyBin.path().string()}}));
+    AddressOpener opener(*shell, BrowserWindowCheck{});
+    const std::filesystem::path programFolder = emptyBin.path();
+    ProgramDispatchHost host(opener, *shell, {}, programFolder);
+    SpeechState speech;
+    fakes::FakeFeedbackPort feedback;
+    fakes::FakeDialogPort dialogs;
+    fakes::FakeAppControl app;
+    MessageBoxState boxState;
+    MessageBoxes boxes{boxState, dialogs, app};
+    SocialPages pages{speech, feedback, host, boxes};
+
+    EXPECT_TRUE(pages.goSocialNetworkPage("go facebook inbox"));
+    EXPECT_EQ(feedback.feedbackText, "I Heard: go facebook inbox");
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, "Nothing was opened");
+    EXPECT_EQ(dialogs.shown[0].message,
+              "kelvo could not open http://www.facebook.com/inbox/: there is no program to open "
+              "it with (xdg-open is not installed).");
+}
+
+// xdg-open is there but finds no browser: it gives up after it started.
+TEST(SocialPages, WhenTheOpenerFindsNoBrowserTheNoticeFollows) {
+    fakes::TempDir bin;
+    ASSERT_TRUE(writeFileAtomically(bin / "xdg-open", "#!/bin/sh\nexit 3\n"));
+    ::chmod((bin / "xdg-open").c_str(), 0700);
+    auto shell = makeLinuxShell(fakes::environmentOf({{"PATH", bin.path().string()}}));
+    AddressOpener opener(*shell, BrowserWindowCheck{});
+    const std::filesystem::path programFolder = bin.path();
+    ProgramDispatchHost host(opener, *shell, {}, programFolder);
+    SpeechState speech;
+    fakes::FakeFeedbackPort feedback;
+    fakes::FakeDialogPort dialogs;
+    fakes::FakeAppControl app;
+    MessageBoxState boxState;
+    MessageBoxes boxes{boxState, dialogs, app};
+    SocialPages pages{speech, feedback, host, boxes};
+
+    EXPECT_TRUE(pages.goSocialNetworkPage("go my space mail"));
+    for (int i = 0; i < 500 && dialogs.shown.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        reportFailedOpens(*shell, boxes);
+    }
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, "Nothing was opened");
+    EXPECT_EQ(dialogs.shown[0].message,
+              "kelvo could not open http://messaging.myspace.com/index.cfm?fuseaction=mail.inbox: "
+              "no program on this computer would open it.");
 }
 
 struct LoginRig {

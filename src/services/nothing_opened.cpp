@@ -1,0 +1,44 @@
+#include "services/nothing_opened.h"
+
+#include "platform/shell.h"
+#include "services/message_boxes.h"
+
+namespace kelvo {
+
+namespace {
+
+std::string reasonOf(int shellResult) {
+    switch (shellResult) {
+    case shell_result::kNoAssociation:
+        return "there is no program to open it with (xdg-open is not installed)";
+    case shell_result::kFileNotFound:
+        return "there is no such file";
+    case shell_result::kPathNotFound:
+        return "a part of its path is not a folder";
+    case shell_result::kAccessDenied:
+        return "kelvo may not run the program that opens it";
+    case shell_result::kOutOfMemory:
+        return "the computer could not start another program just now";
+    default:
+        return "the program that opens it could not be started";
+    }
+}
+
+} // namespace
+
+void showNothingOpened(MessageBoxes& boxes, const std::string& why) {
+    boxes.showNotice(kNothingOpenedTitle, why, 1, false);
+}
+
+std::string notOpenedReason(const std::string& target, int shellResult) {
+    return "kelvo could not open " + target + ": " + reasonOf(shellResult) + ".";
+}
+
+void reportFailedOpens(Shell& shell, MessageBoxes& boxes) {
+    for (const std::string& target : shell.takeFailedOpens()) {
+        showNothingOpened(boxes, "kelvo could not open " + target +
+                                     ": no program on this computer would open it.");
+    }
+}
+
+} // namespace kelvo
