@@ -2,6 +2,9 @@
 
 #include "fakes/event_loop_run.h"
 #include "fakes/fake_shell.h"
+#include "services/message_boxes.h"
+#include "ui/qt_dialog_port.h"
+#include "ui_test_helpers.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -87,6 +90,30 @@ TEST_F(QtAppControlTest, QuitRunsTheCloseDownOnceAndEndsTheLoop) {
     EXPECT_EQ(code, 0);
     EXPECT_EQ(closeDowns, 1);
     EXPECT_TRUE(control.ending());
+}
+
+// What the close-down could not do is on screen when the loop would end:
+// the program waits for the user to close it, then ends.
+TEST_F(QtAppControlTest, AQuitEndsOnlyOnceTheCloseDownsRefusalIsClosed) {
+    QtDialogPort dialogs;
+    MessageBoxState state;
+    MessageBoxes boxes{state, dialogs, control};
+    control.setCloseDown([&] {
+        boxes.closingDown();
+        boxes.reportError(75, "cannot write /d/Documents/c.xml: Read-only file system", "MutPrscg");
+    });
+    control.setBeforeExit([&] { boxes.waitForRefusals(); });
+    bool shownAtExit = false;
+    QTimer::singleShot(300, [&] {
+        QWidget* box = testing::shownWindow("frmRefusal");
+        shownAtExit = box != nullptr;
+        if (box != nullptr) {
+            testing::clickChild(box, "cmdOK");
+        }
+    });
+    EXPECT_EQ(runInLoop([&] { control.quitProgram(); }), 0);
+    EXPECT_TRUE(shownAtExit);
+    EXPECT_FALSE(boxes.refusalsPending());
 }
 
 TEST_F(QtAppControlTest, QuitWithoutACloseDownBacksUpTheStore) {
