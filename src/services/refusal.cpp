@@ -162,6 +162,10 @@ Wording wordingFor(std::string_view location, std::string_view description) {
         return {"Voice Profile Not Saved", "kelvo could not use the voice profile's folder.",
                 "kelvo goes on with the profile it had."};
     }
+    if (location == "FmouPcit" && contains(description, "playlist")) {
+        return {"Playlist Not Saved", "kelvo could not save the playlist.",
+                "kelvo goes on listening."};
+    }
     if (location == "FmouPcit") {
         return {"Music Command Not Done", "kelvo could not carry out the music command.",
                 "kelvo goes on listening."};

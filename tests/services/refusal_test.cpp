@@ -35,6 +35,17 @@ TEST(RefusalWordsTest, SaysWhatWasNotDoneWhyAndWhatNowWithoutCodes) {
     EXPECT_TRUE(has(readOnly.message, "the disk is read-only"));
 }
 
+TEST(RefusalWordsTest, APlaylistTheMusicFolderRefusedIsNamedAsOne) {
+    const Refusal playlist = describeRefusal(
+        75,
+        "The playlist 'chicago' could not be written in your music folder: cannot write "
+        "/h/Music/chicago.m3u: " +
+            std::string(std::strerror(EROFS)),
+        "FmouPcit");
+    EXPECT_EQ(playlist.title, "Playlist Not Saved");
+    EXPECT_TRUE(has(playlist.message, "/h/Music/chicago.m3u\n")) << playlist.message;
+}
+
 TEST(RefusalWordsTest, WithoutASystemReasonTheNumberGivesIt) {
     const Refusal denied = describeRefusal(70, "The page could not be opened.", "FmouPhre");
     EXPECT_TRUE(has(denied.message, "no right to write there"));
