@@ -227,8 +227,7 @@ private:
     /// and the settings file are known.
     std::unique_ptr<MainWindowParts> makeMainWindow() {
         const StartupState& folders = m_state.startup;
-        m_catalogueFiles = {folders.dataFolder, folders.myDocumentsFolder,
-                            m_state.speech.grammarFile};
+        m_catalogueFiles = catalogueFilesOf(m_state);
         MainWindowHooks listLoaders;
         listLoaders.loadAllCommandLists = [this] {
             m_commandLists->loadAllCommandLists();
@@ -574,9 +573,7 @@ private:
         if (m_state.startup.dataFolder.empty() || m_state.startup.myDocumentsFolder.empty()) {
             return;
         }
-        backupCustomCommands(
-            CatalogueFiles{m_state.startup.dataFolder, m_state.startup.myDocumentsFolder},
-            m_messageBoxes);
+        backupCustomCommands(catalogueFilesOf(m_state), m_messageBoxes);
     }
 
     void releaseSpeech() {
