@@ -285,13 +285,9 @@ private:
             return AdCoupon{m_state.startup.couponPane.at(k).location,
                             m_state.startup.adPaneCouponPicture.at(k)};
         };
-        // An editor already open is brought to the front instead.
-        hooks.editCustomCommand = [this](const std::string& phrase, const std::string& target) {
+        hooks.customEditor = [this]() -> CustomEditLogic* {
             auto* editor = load<CustomEditWindow>();
-            if (editor != nullptr) {
-                (void)editor->logic().openEdit(phrase, target);
-            }
-            return editor != nullptr;
+            return editor != nullptr ? &editor->logic() : nullptr;
         };
         hooks.reloadCommandGrammar = [this] { reloadListeningGrammar(); };
         hooks.microphoneSetUp = [this] {
