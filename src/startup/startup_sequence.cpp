@@ -162,6 +162,7 @@ Status StartupSequence::fixFolders() {
             m_state.damagedDataFiles.push_back(repair.name);
         }
     }
+    m_app.speech.damagedDataFiles = m_state.damagedDataFiles;
     const std::string repaired = repairNotice(repairs);
     if (!repaired.empty()) {
         m_notices.push_back(repaired);
