@@ -35,6 +35,7 @@ struct SpeechState {
     /// when the engine start found no profile of that name.
     std::string profileDialogMode;
 
+    /// True when the start told the user that this file is damaged.
     bool toldDamaged(const std::string& file) const {
         return std::find(damagedDataFiles.begin(), damagedDataFiles.end(), file) !=
                damagedDataFiles.end();

@@ -156,13 +156,12 @@ Status StartupSequence::fixFolders() {
     }
     const std::vector<DataFileRepair> repairs =
         repairDamagedDataFiles(defaults, m_state.dataFolder);
-    m_state.damagedDataFiles.clear();
+    m_app.speech.damagedDataFiles.clear();
     for (const DataFileRepair& repair : repairs) {
         if (!repair.repaired) {
-            m_state.damagedDataFiles.push_back(repair.name);
+            m_app.speech.damagedDataFiles.push_back(repair.name);
         }
     }
-    m_app.speech.damagedDataFiles = m_state.damagedDataFiles;
     const std::string repaired = repairNotice(repairs);
     if (!repaired.empty()) {
         m_notices.push_back(repaired);

@@ -5,7 +5,6 @@
 #include <array>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace kelvo {
 
@@ -43,9 +42,6 @@ struct StartupState {
     /// The coupon picture of ad panes 1 to 4 ("coupon1.gif" ...).
     std::array<std::string, 4> adPaneCouponPicture;
     std::filesystem::path helpFile;
-    /// Files of the data folder found damaged that the start could not put
-    /// back; its "Damaged Files" box named them.
-    std::vector<std::string> damagedDataFiles{};
     /// The voice profile the engine starts with; empty for the default.
     std::string defaultProfileName;
 };
