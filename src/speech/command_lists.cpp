@@ -15,31 +15,36 @@ namespace {
 
 constexpr const char* kLocation = "MutPdx ";
 
+// A catalogue the start found damaged and could not put back gives what it
+// can without a report: the start told the user, and the error window's OK
+// would end the program over it.
 ParsedCatalogue readCatalogue(const std::filesystem::path& file, std::size_t extraRows,
-                              CommandTable recycled, ErrorSink& errors) {
+                              CommandTable recycled, bool toldDamaged, ErrorSink& errors) {
+    auto report = [&](int number, const std::string& description, const char* marker) {
+        if (!toldDamaged) {
+            errors.reportError(number, description, std::string(kLocation) + marker);
+        }
+    };
     auto text = readWholeFile(file);
     if (!text) {
-        errors.reportError(error_number::kFileNotFound,
-                           "The command catalogue could not be read: " + text.error().message(),
-                           std::string(kLocation) + "lc4");
+        report(error_number::kFileNotFound,
+               "The command catalogue could not be read: " + text.error().message(), "lc4");
         return {};
     }
     auto parsed = parseCommandCatalogue(*text, extraRows, std::move(recycled));
     if (!parsed) {
-        errors.reportError(parsed.error().number(), parsed.error().message(),
-                           std::string(kLocation) + "lc4");
+        report(parsed.error().number(), parsed.error().message(), "lc4");
         return {};
     }
     ParsedCatalogue catalogue = std::move(parsed).value();
     if (catalogue.badElements > 0) {
-        errors.reportError(error_number::kTypeMismatch,
-                           "commands.xml: " + std::to_string(catalogue.badElements) +
-                               " command(s) left out because a value is not hex text (first: '" +
-                               catalogue.firstBadValue + "')",
-                           std::string(kLocation) + "lc6");
+        report(error_number::kTypeMismatch,
+               "commands.xml: " + std::to_string(catalogue.badElements) +
+                   " command(s) left out because a value is not hex text (first: '" +
+                   catalogue.firstBadValue + "')",
+               "lc6");
     } else if (catalogue.rows.empty()) {
-        errors.reportError(error_number::kInvalidCall, "commands.xml holds no command",
-                           std::string(kLocation) + "lc5");
+        report(error_number::kInvalidCall, "commands.xml holds no command", "lc5");
     }
     return catalogue;
 }
@@ -56,7 +61,8 @@ void CommandLists::loadAllCommandLists() {
     const std::size_t customCount = customs ? customs->size() : 0;
     // Every load builds the table afresh, in the old table's storage.
     ParsedCatalogue catalogue =
-        readCatalogue(m_files.catalogue(), customCount, std::move(m_state.commandTable), m_errors);
+        readCatalogue(m_files.catalogue(), customCount, std::move(m_state.commandTable),
+                      m_files.toldDamaged(m_files.catalogue().filename().string()), m_errors);
 
     for (CommandList list : {CommandList::Stuff, CommandList::Places, CommandList::Searches,
                              CommandList::SpellSearches, CommandList::PureFun}) {

@@ -277,9 +277,11 @@ Status EngineController::startListening() {
         return fail(status);
 
     m_step = "sl8";
+    // A grammar the start told the user it could not put back leaves the
+    // engine without commands: the error window's OK would end the program.
     if (auto status = m_objects.grammar->cmdLoadFromFile(grammarPath(m_state.grammarFile).string(),
                                                          LoadOption::Dynamic);
-        !status)
+        !status && !m_state.toldDamaged(m_state.grammarFile))
         return fail(status);
 
     m_step = "sl9";

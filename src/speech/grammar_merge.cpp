@@ -47,15 +47,22 @@ void mergeCustomCommandsIntoGrammar(const CatalogueFiles& files, ErrorSink& erro
     if (!cset) {
         return;
     }
+    // A grammar the start found damaged and could not put back stays as it
+    // is, unreported: the start told the user.
+    const bool told = files.toldDamaged(files.grammar().filename().string());
     pugi::xml_document grammarDoc;
     if (Status loaded = loadXmlFile(grammarDoc, files.grammar()); !loaded) {
-        errors.reportError(loaded.number(), loaded.message(), kLocation);
+        if (!told) {
+            errors.reportError(loaded.number(), loaded.message(), kLocation);
+        }
         return;
     }
     const pugi::xml_node grammar = firstElementNamed(grammarDoc, "Grammar");
     if (!grammar) {
-        errors.reportError(error_number::kInvalidCall,
-                           files.grammarFile + " has no Grammar element", kLocation);
+        if (!told) {
+            errors.reportError(error_number::kInvalidCall,
+                               files.grammarFile + " has no Grammar element", kLocation);
+        }
         return;
     }
     std::vector<std::string> phrases;

@@ -62,7 +62,8 @@ Status GrammarSwitcher::LoadDifferentGrammar(const std::string& fileName) {
     // With no engine there is no grammar to switch: the user was told when
     // listening stopped (no working input), so that is no error of ours.
     const bool noEngine = !m_state.hearing && m_engine.objects().grammar == nullptr;
-    if (!status && !noEngine)
+    // Nor is a grammar the start told the user it could not put back.
+    if (!status && !noEngine && !m_state.toldDamaged(fileName))
         m_boxes.reportError(status.number(), status.message(), "FmouPldg");
     return status;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kelvo {
 
@@ -25,9 +27,19 @@ struct SpeechState {
     std::int16_t commandCounter = 0;
     /// The normal grammar's file name in the data folder.
     std::string grammarFile = kGrammarFile;
+    /// Files of the data folder the start found damaged and could not put
+    /// back; its box told the user. A grammar among them that fails to load
+    /// leaves the engine without its commands and reports nothing more.
+    std::vector<std::string> damagedDataFiles{};
     /// Why the profile wizards were opened; "MissingDefault - " and a name
     /// when the engine start found no profile of that name.
     std::string profileDialogMode;
+
+    /// True when the start told the user that this file is damaged.
+    bool toldDamaged(const std::string& file) const {
+        return std::find(damagedDataFiles.begin(), damagedDataFiles.end(), file) !=
+               damagedDataFiles.end();
+    }
 };
 
 } // namespace kelvo

@@ -6,7 +6,7 @@ namespace kelvo {
 
 CatalogueFiles catalogueFilesOf(const AppState& app) {
     return CatalogueFiles{app.startup.dataFolder, app.startup.myDocumentsFolder,
-                          app.speech.grammarFile};
+                          app.speech.grammarFile, app.speech.damagedDataFiles};
 }
 
 Status ProgramHooks::prepareStartupReport() {

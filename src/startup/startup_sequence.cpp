@@ -162,7 +162,15 @@ Status StartupSequence::fixFolders() {
     if (Status s = installMissingDefaults(defaults, m_state.dataFolder, m_installed); !s) {
         return s;
     }
-    const std::string repaired = repairNotice(repairDamagedDataFiles(defaults, m_state.dataFolder));
+    const std::vector<DataFileRepair> repairs =
+        repairDamagedDataFiles(defaults, m_state.dataFolder);
+    m_app.speech.damagedDataFiles.clear();
+    for (const DataFileRepair& repair : repairs) {
+        if (!repair.repaired) {
+            m_app.speech.damagedDataFiles.push_back(repair.name);
+        }
+    }
+    const std::string repaired = repairNotice(repairs);
     if (!repaired.empty()) {
         m_notices.push_back(repaired);
     }

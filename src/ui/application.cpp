@@ -241,8 +241,7 @@ private:
     /// and the settings file are known.
     std::unique_ptr<MainWindowParts> makeMainWindow() {
         const StartupState& folders = m_state.startup;
-        m_catalogueFiles = {folders.dataFolder, folders.myDocumentsFolder,
-                            m_state.speech.grammarFile};
+        m_catalogueFiles = catalogueFilesOf(m_state);
         MainWindowHooks listLoaders;
         listLoaders.loadAllCommandLists = [this] {
             m_commandLists->loadAllCommandLists();
@@ -300,13 +299,9 @@ private:
             return AdCoupon{m_state.startup.couponPane.at(k).location,
                             m_state.startup.adPaneCouponPicture.at(k)};
         };
-        // An editor already open is brought to the front instead.
-        hooks.editCustomCommand = [this](const std::string& phrase, const std::string& target) {
+        hooks.customEditor = [this]() -> CustomEditLogic* {
             auto* editor = load<CustomEditWindow>();
-            if (editor != nullptr) {
-                (void)editor->logic().openEdit(phrase, target);
-            }
-            return editor != nullptr;
+            return editor != nullptr ? &editor->logic() : nullptr;
         };
         hooks.reloadCommandGrammar = [this] { reloadListeningGrammar(); };
         hooks.microphoneSetUp = [this] {
@@ -587,9 +582,7 @@ private:
         if (m_state.startup.dataFolder.empty() || m_state.startup.myDocumentsFolder.empty()) {
             return;
         }
-        backupCustomCommands(
-            CatalogueFiles{m_state.startup.dataFolder, m_state.startup.myDocumentsFolder},
-            m_messageBoxes);
+        backupCustomCommands(catalogueFilesOf(m_state), m_messageBoxes);
     }
 
     void releaseSpeech() {

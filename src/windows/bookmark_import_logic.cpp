@@ -95,10 +95,17 @@ void BookmarkImportLogic::importBookmarks(const std::string& filter) {
     if (isTicked(ImportSource::WebService)) {
         importWebBookmarks(filter);
     }
-    listBrowsers(filter);
+    const std::vector<std::string> unread = listBrowsers(filter);
     m_view.setBusyPointer(false);
+    // A store that could not be read is no store without bookmarks: the
+    // box says which and why in place of "No items were found".
+    if (!unread.empty()) {
+        reportUnread(unread);
+    }
     if (!m_s.matching().hasBookmarks()) {
-        m_s.boxes.custMsgBox(kProblemTitle, "ok", "No items were found to import.", true);
+        if (unread.empty()) {
+            m_s.boxes.custMsgBox(kProblemTitle, "ok", "No items were found to import.", true);
+        }
         return;
     }
     m_s.matching().showWindow();
@@ -118,11 +125,14 @@ void BookmarkImportLogic::reImportBookmarks(const std::string& filter) {
             m_s.matching().listBookmark(kService, bookmark.description, bookmark.address, filter);
         }
     }
-    listBrowsers(filter);
+    const std::vector<std::string> unread = listBrowsers(filter);
     m_view.setBusyPointer(false);
+    if (!unread.empty()) {
+        reportUnread(unread);
+    }
 }
 
-void BookmarkImportLogic::listBrowsers(const std::string& filter) {
+std::vector<std::string> BookmarkImportLogic::listBrowsers(const std::string& filter) {
     struct Reader {
         ImportSource source;
         BrowserRead (*read)(const BookmarkStores&, const SearchFilter&);
@@ -131,6 +141,7 @@ void BookmarkImportLogic::listBrowsers(const std::string& filter) {
                               {ImportSource::Firefox, readFirefox},
                               {ImportSource::Safari, readSafari}};
     const BookmarkStores stores = m_s.stores ? m_s.stores() : BookmarkStores{};
+    std::vector<std::string> unread;
     for (const Reader& reader : readers) {
         if (!isTicked(reader.source)) {
             continue;
@@ -148,8 +159,23 @@ void BookmarkImportLogic::listBrowsers(const std::string& filter) {
                 matching.listBookmark(name, bookmark.title, bookmark.address, filter);
             }
         }
-        m_view.setStatusShown(reader.source, true);
+        // The "read" picture only for a store read whole.
+        m_view.setStatusShown(reader.source, read.read.problems.empty());
+        if (!read.read.problems.empty()) {
+            unread.push_back(name + ": " + problemsText(read.read.problems));
+        }
     }
+    return unread;
+}
+
+void BookmarkImportLogic::reportUnread(const std::vector<std::string>& unread) {
+    std::string message = "kelvo could not read all of your bookmarks, so some are not listed.\n";
+    for (const std::string& line : unread) {
+        message += "\n" + line;
+    }
+    message += m_s.matching().hasBookmarks() ? "\n\nThe bookmarks that could be read are listed."
+                                             : "\n\nNo bookmarks could be listed.";
+    m_s.boxes.showRefusal(Refusal{"Bookmarks Not Read", message, ""});
 }
 
 void BookmarkImportLogic::importWebBookmarks(const std::string& filter) {

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace kelvo {
 
@@ -59,7 +60,11 @@ private:
     bool isTicked(ImportSource source) const;
     bool anyTicked() const;
     void importWebBookmarks(const std::string& filter);
-    void listBrowsers(const std::string& filter);
+    /// Lists the ticked browsers; returns a line per browser whose store
+    /// could not all be read, naming it and why.
+    std::vector<std::string> listBrowsers(const std::string& filter);
+    /// Says which stores could not be read and that the list lacks them.
+    void reportUnread(const std::vector<std::string>& unread);
     void resetImportStatus();
 
     BookmarkImportView& m_view;

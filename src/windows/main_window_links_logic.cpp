@@ -6,6 +6,7 @@
 #include "services/window_registry.h"
 #include "speech/speech_state.h"
 #include "windows/coupon_page.h"
+#include "windows/custom_edit_logic.h"
 #include "windows/help_topics.h"
 #include "windows/main_window_view.h"
 
@@ -61,10 +62,22 @@ void MainWindowLinksLogic::customListDoubleClicked(
         m_boxes.custMsgBox("Unable To Remove A Command", "ok", "An item was not selected.", false);
         return;
     }
+    const std::string& phrase = row->front();
     const std::string target = row->size() > 1 ? (*row)[1] : std::string();
-    if (!m_hooks.editCustomCommand || !m_hooks.editCustomCommand(row->front(), target)) {
+    CustomEditLogic* editor = m_hooks.customEditor ? m_hooks.customEditor() : nullptr;
+    if (editor == nullptr) {
         m_boxes.showNotice("Not Available Yet",
                            "The custom command editor is not part of this version of kelvo yet.", 1,
+                           false);
+        return;
+    }
+    // Only the Add editor, which does not hold the main window, can be open
+    // here: what is typed in it stays, and nothing was edited.
+    if (!editor->openEdit(phrase, target)) {
+        m_boxes.custMsgBox("Editor In Use", "ok",
+                           "The custom command editor is already open for a new command. Save "
+                           "or cancel that command first, then double-click \"" +
+                               phrase + "\" again to edit it.",
                            false);
         return;
     }

@@ -11,6 +11,7 @@
 
 namespace kelvo {
 
+class CustomEditLogic;
 class HelpTopics;
 class MainWindowView;
 class MessageBoxes;
@@ -28,9 +29,9 @@ struct AdCoupon {
 struct MainWindowLinksHooks {
     /// The coupon of ad pane 1 to 4 as this run has it.
     std::function<AdCoupon(int pane)> adCoupon;
-    /// Opens the custom-command editor on a command, modally; false when the
-    /// program has no editor.
-    std::function<bool(const std::string& phrase, const std::string& target)> editCustomCommand;
+    /// The custom-command editor, its window loaded when needed; nullptr
+    /// when the program has none.
+    std::function<CustomEditLogic*()> customEditor;
     /// Loads the command grammar file again (rules off, load, rules on).
     std::function<void()> reloadCommandGrammar;
     /// Runs the microphone set-up; false when the program has none.
@@ -56,7 +57,9 @@ public:
     void locationClicked();
 
     /// A double click on the custom list: the row's cells (phrase, target)
-    /// or nothing when it was not on a row.
+    /// or nothing when it was not on a row. Edits the command, then reloads
+    /// the grammar; an editor already open is kept as it is and said to be
+    /// in use.
     void customListDoubleClicked(const std::optional<std::vector<std::string>>& row);
 
     /// Ad pane 1 to 4 was clicked into.

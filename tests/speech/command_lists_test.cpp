@@ -151,6 +151,22 @@ TEST_F(CommandListsTest, BrokenOrEmptyCatalogueIsReportedAndCustomCommandsStillW
     }
 }
 
+// The start said it could not put the catalogue back (a read-only data
+// folder): the load goes on without its commands and reports nothing that
+// would end the program.
+TEST_F(CommandListsTest, ADamagedCatalogueTheStartToldOfIsLeftOutUnreported) {
+    files.damagedAtStart = {"commands.xml"};
+    writeStore("<cset><c d=\"mine\" u=\"https://mine.example\">mine</c></cset>");
+    for (const char* catalogue :
+         {"<commands><c>6162</commands>", "<commands/>", "<commands><c>zz</c></commands>"}) {
+        writeCatalogue(catalogue);
+        lists.loadAllCommandLists();
+        EXPECT_TRUE(errors.reports.empty()) << catalogue;
+        ASSERT_EQ(state.commandTable.size(), 1u);
+        EXPECT_EQ(state.commandTable[0][CommandColumn::Phrase], "mine");
+    }
+}
+
 TEST_F(CommandListsTest, MissingOrBrokenStoreGivesNoCustomRows) {
     writeCatalogue(CatalogueBuilder().web("alpha", "1").xml());
     lists.loadAllCommandLists();

@@ -2,6 +2,7 @@
 
 #include "fakes/fake_tone_output.h"
 #include "fakes/speech_rig.h"
+#include "platform/atomic_file.h"
 #include "speech/sleep_wake.h"
 
 #include <gtest/gtest.h>
@@ -342,6 +343,18 @@ TEST(EngineController, MissingGrammarFileFailsTheStart) {
     std::filesystem::remove(rig.dir / "en_CLICK.XML");
     EXPECT_FALSE(rig.start());
     EXPECT_EQ(rig.controller.stepMarker(), "sl8");
+}
+
+// The start said it could not put the grammar back (a read-only data
+// folder): the engine goes on without its commands, without the error
+// window whose OK would end the program.
+TEST(EngineController, AGrammarTheStartToldOfAsDamagedStartsWithoutCommands) {
+    SpeechRig rig;
+    ASSERT_TRUE(writeFileAtomically(rig.dir / "en_CLICK.XML", "<GRAMMAR><RULE").ok());
+    rig.state.damagedDataFiles = {"en_CLICK.XML"};
+    EXPECT_TRUE(rig.start());
+    EXPECT_TRUE(rig.dialogs.shown.empty());
+    EXPECT_FALSE(rig.engine.couldHear("open google"));
 }
 
 TEST(EngineController, ActionsOutOfOrderAreReportedNotCrashed) {

@@ -76,6 +76,19 @@ TEST_F(GrammarMergeTest, SkipsEmptyPhrases) {
 
 // A store that cannot be read adds nothing and says nothing (the start-up
 // tells the user once); a bad grammar is reported.
+// The start said it could not put the grammar back (a read-only data
+// folder): the merge leaves it without a report that would end the program.
+TEST_F(GrammarMergeTest, ADamagedGrammarTheStartToldOfIsLeftUnreported) {
+    files.damagedAtStart = {"en_CLICK.XML"};
+    write(files.customStore(), "<cset><c d=\"mine\" u=\"x\">mine</c></cset>");
+    for (const char* grammar : {"<GRAMMAR><RULE", "<GRAMMAR/>"}) {
+        write(files.grammar(), grammar);
+        mergeCustomCommandsIntoGrammar(files, errors);
+        EXPECT_TRUE(errors.reports.empty()) << grammar;
+        EXPECT_EQ(read(files.grammar()), grammar);
+    }
+}
+
 TEST_F(GrammarMergeTest, BadFilesLeaveTheGrammarAlone) {
     const struct {
         std::string grammar; // empty: no file

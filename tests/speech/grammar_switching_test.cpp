@@ -1,6 +1,7 @@
 #include "speech/grammar_switching.h"
 
 #include "fakes/speech_rig.h"
+#include "platform/atomic_file.h"
 #include "speech/command_counter.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,13 @@ TEST_F(GrammarSwitchingTest, LoadDifferentGrammarReportsItsFailure) {
     ASSERT_EQ(rig.dialogs.shown.size(), 1u);
     EXPECT_EQ(rig.dialogs.shown[0].title, "kelvo Error");
     EXPECT_NE(rig.dialogs.shown[0].message.find("\nFmouPldg"), std::string::npos);
+}
+
+TEST_F(GrammarSwitchingTest, AGrammarTheStartToldOfAsDamagedFailsUnreported) {
+    ASSERT_TRUE(writeFileAtomically(rig.dir / "en_CLICK.XML", "<GRAMMAR><RULE").ok());
+    rig.state.damagedDataFiles = {"en_CLICK.XML"};
+    EXPECT_FALSE(switcher.LoadDifferentGrammar("en_CLICK.XML").ok());
+    EXPECT_TRUE(rig.dialogs.shown.empty());
 }
 
 TEST_F(GrammarSwitchingTest, WithoutAnEngineNothingCrashes) {

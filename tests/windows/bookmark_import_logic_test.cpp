@@ -207,6 +207,37 @@ TEST(BookmarkImportLogic, BuildListsEverySourceAndTheRebuildFiltersWithoutAReque
     EXPECT_EQ(rig.http.addresses.size(), 1u);
 }
 
+// A browser whose store cannot be read gets no "read" mark, and the box
+// says which and why, not that nothing was found.
+TEST(BookmarkImportLogic, AStoreThatCannotBeReadIsSaidNotTicked) {
+    for (const bool withFavorites : {false, true}) {
+        ImportRig rig;
+        rig.stores.firefoxFolder = rig.dir / "firefox";
+        fs::create_directories(rig.dir / "firefox/p.default/places.sqlite");
+        std::ofstream(rig.dir / "firefox/profiles.ini")
+            << "[Profile0]\nIsRelative=1\nPath=p.default\n";
+        rig.tick({ImportSource::Firefox});
+        if (withFavorites) {
+            rig.tick({ImportSource::InternetExplorer});
+        }
+        rig.logic.command2Clicked();
+        EXPECT_FALSE(rig.view.status[ImportSource::Firefox]);
+        EXPECT_EQ(rig.view.status[ImportSource::InternetExplorer], withFavorites);
+        EXPECT_EQ(rig.matchingView.shown, withFavorites ? 1 : 0);
+        ASSERT_EQ(rig.dialogs.shown.size(), 1u) << withFavorites;
+        const auto& box = rig.dialogs.shown[0];
+        EXPECT_EQ(box.kind, "refusal");
+        EXPECT_EQ(box.title, "Bookmarks Not Read");
+        EXPECT_NE(box.message.find("\nFirefox: cannot copy " +
+                                   (rig.dir / "firefox/p.default/places.sqlite").string()),
+                  std::string::npos)
+            << box.message;
+        EXPECT_NE(box.message.find(withFavorites ? "The bookmarks that could be read are listed."
+                                                 : "No bookmarks could be listed."),
+                  std::string::npos);
+    }
+}
+
 TEST(BookmarkImportLogic, TheChosenSourcesOutliveTheDialog) {
     ImportRig rig;
     rig.tick({ImportSource::InternetExplorer});

@@ -1,7 +1,9 @@
 #include "windows/main_window_links_logic.h"
 
+#include "fakes/custom_editor_rig.h"
 #include "fakes/fake_app_control.h"
 #include "fakes/fake_dialog_port.h"
+#include "fakes/fake_dialog_views.h"
 #include "fakes/fake_main_window_view.h"
 #include "fakes/fake_shell.h"
 #include "fakes/fake_window_registry.h"
@@ -10,6 +12,7 @@
 #include "services/message_boxes.h"
 #include "speech/speech_state.h"
 #include "test_paths.h"
+#include "windows/custom_edit_logic.h"
 #include "windows/help_topics.h"
 
 #include <gtest/gtest.h>
@@ -39,11 +42,10 @@ protected:
     };
     HelpTopics help{fs::path(KELVO_RESOURCES_DIR) / "help", dir.path(), open, boxes};
     AdCoupon coupon;
-    MainWindowLinksHooks hooks{[this](int) { return coupon; },
-                               [this](const std::string& phrase, const std::string& target) {
-                                   calls.push_back("edit " + phrase + " " + target);
-                                   return true;
-                               },
+    fakes::CustomEditorRig editorRig;
+    fakes::FakeCustomEditView editorView;
+    CustomEditLogic editor{editorView, editorRig.editor, editorRig.boxes};
+    MainWindowLinksHooks hooks{[this](int) { return coupon; }, [this] { return &editor; },
                                [this] { calls.push_back("reload"); },
                                [this] {
                                    calls.push_back("mic set-up");
@@ -118,7 +120,26 @@ TEST_F(MainWindowLinksTest, CustomListDoubleClickEditsTheRowThenReloadsTheGramma
     EXPECT_EQ(dialogs.shown[0].message, "An item was not selected.");
     EXPECT_TRUE(calls.empty());
     links.customListDoubleClicked(std::vector<std::string>{"open mail", "https://mail.example"});
-    EXPECT_EQ(calls, (std::vector<std::string>{"edit open mail https://mail.example", "reload"}));
+    EXPECT_EQ(editorView.calls, std::vector<std::string>{"show modal"});
+    EXPECT_TRUE(editor.editMode());
+    EXPECT_EQ(editorView.phraseText, "open mail");
+    EXPECT_EQ(editorView.targetText, "https://mail.example");
+    EXPECT_EQ(calls, std::vector<std::string>{"reload"});
+}
+
+// The Add editor does not hold the main window: a double click meanwhile
+// edits nothing, so nothing is reloaded, and what was typed stays.
+TEST_F(MainWindowLinksTest, CustomListDoubleClickWhileAddingSaysTheEditorIsInUse) {
+    editor.openNew();
+    editorView.phraseText = "half typed";
+    links.customListDoubleClicked(std::vector<std::string>{"open mail", "https://mail.example"});
+    EXPECT_FALSE(editor.editMode());
+    EXPECT_EQ(editorView.phraseText, "half typed");
+    EXPECT_EQ(editorView.calls.back(), "raise");
+    EXPECT_TRUE(calls.empty());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, "Editor In Use");
+    EXPECT_NE(dialogs.shown[0].message.find("\"open mail\""), std::string::npos);
 }
 
 TEST_F(MainWindowLinksTest, TroubleshootingOpensHelpThenSetUpThenSoundSettings) {

@@ -20,6 +20,19 @@ bool SearchFilter::matches(std::string_view title, std::string_view address) con
     return containsLowered(title, m_lowerText) || containsLowered(address, m_lowerText);
 }
 
+std::string problemsText(const std::vector<std::string>& problems) {
+    // A Favorites folder may hold thousands of unreadable shortcuts.
+    constexpr size_t kShown = 3;
+    std::string text;
+    for (size_t i = 0; i < problems.size() && i < kShown; ++i) {
+        text += (i == 0 ? "" : "; ") + problems[i];
+    }
+    if (problems.size() > kShown) {
+        text += "; and " + std::to_string(problems.size() - kShown) + " more";
+    }
+    return text;
+}
+
 bool containsLowered(std::string_view text, std::string_view lowerNeedle) {
     if (lowerNeedle.empty()) {
         return true;

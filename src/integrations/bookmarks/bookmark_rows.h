@@ -38,6 +38,10 @@ struct SourceRead {
     std::vector<std::string> problems;
 };
 
+/// The problems of a read as one line for the user: the first few, then
+/// how many more there were.
+std::string problemsText(const std::vector<std::string>& problems);
+
 /// True when the text contains the lower-case needle, ignoring the case of
 /// ASCII letters in the text.
 bool containsLowered(std::string_view text, std::string_view lowerNeedle);

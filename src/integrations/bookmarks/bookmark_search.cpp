@@ -120,10 +120,13 @@ Status BookmarkSearch::writeAndOpenPage(const std::string& text) {
         }
     }
     // Internet Explorer's heading always shows, as the page always had it.
-    std::vector<BrowserResults> browsers{
-        {"Internet Explorer", true, std::move(favorites.read.rows)},
-        {"Firefox", firefox.registered, std::move(firefox.read.rows)},
-        {"Safari", safari.registered, std::move(safari.read.rows)}};
+    std::vector<BrowserResults> browsers{{"Internet Explorer", true, std::move(favorites.read.rows),
+                                          std::move(favorites.read.problems)},
+                                         {"Firefox", firefox.registered,
+                                          std::move(firefox.read.rows),
+                                          std::move(firefox.read.problems)},
+                                         {"Safari", safari.registered, std::move(safari.read.rows),
+                                          std::move(safari.read.problems)}};
 
     Result<std::string> page = readWholeFile(m_p.programFolder / "bookmarks_template.html");
     if (!page) {

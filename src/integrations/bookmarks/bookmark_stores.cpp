@@ -137,12 +137,12 @@ BrowserRead readFirefox(const BookmarkStores& stores, const SearchFilter& filter
     if (!stores.firefoxFolder || !pathExists(*stores.firefoxFolder / "profiles.ini")) {
         return result;
     }
+    result.registered = true;
     SourceRead& read = result.read;
     const std::optional<std::string> ini = readStore(*stores.firefoxFolder / "profiles.ini", read);
     if (!ini) {
         return result;
     }
-    result.registered = true;
     for (const fs::path& profile : defaultFirefoxProfiles(*ini, *stores.firefoxFolder)) {
         const size_t first = read.rows.size();
         const fs::path exported = profile / "bookmarks.html";

@@ -39,7 +39,7 @@ BrowserRead readFavorites(const BookmarkStores& stores, const SearchFilter& filt
 
 /// Every default profile of profiles.ini: its bookmarks.html export and its
 /// places.sqlite, a bookmark both hold taken once. Registered when
-/// profiles.ini can be read.
+/// profiles.ini is there, read or not.
 BrowserRead readFirefox(const BookmarkStores& stores, const SearchFilter& filter);
 
 /// The Bookmarks.plist of the settings; registered when one is set.

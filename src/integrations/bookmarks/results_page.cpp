@@ -123,12 +123,15 @@ Result<std::string> buildResultsPage(std::string_view templateText, std::string_
             name.append_attribute("class") = "browsertitle";
             name.text().set((browser.name + " Search Results").c_str());
         }
-        if (browser.rows.empty()) {
-            appendRow(table).text().set(("Sorry, no results found for " + browser.name).c_str());
-            continue;
-        }
         for (const Bookmark& bookmark : browser.rows) {
             appendResult(table, bookmark);
+        }
+        if (!browser.problems.empty()) {
+            const std::string unread = "Sorry, " + browser.name + " bookmarks could not be read: " +
+                                       problemsText(browser.problems);
+            appendRow(table).text().set(xmlSafe(unread).c_str());
+        } else if (browser.rows.empty()) {
+            appendRow(table).text().set(("Sorry, no results found for " + browser.name).c_str());
         }
     }
     std::ostringstream out;

@@ -153,10 +153,30 @@ TEST(BookmarkSearch, ArmsThenSearchesAndOpensTheResults) {
     // Firefox is not there: its line ends Internet Explorer's table.
     EXPECT_EQ(texts(page, "//td[starts-with(., 'Sorry')]"),
               (std::vector<std::string>{"Sorry, no results found for Firefox",
-                                        "Sorry, no results found for Safari"}));
+                                        "Sorry, Safari bookmarks could not be read: no file " +
+                                            (rig.dir / "missing.plist").string()}));
 
     search.searchBookmarks("another phrase");
     EXPECT_EQ(rig.host.opened.size(), 1u);
+}
+
+// A store that is there but cannot be read is no store without a match.
+TEST(BookmarkSearch, AStoreThatCannotBeReadIsSaidOnThePage) {
+    SearchRig rig;
+    rig.stores.firefoxFolder = rig.dir / "firefox";
+    // A folder where the database should be: it cannot be copied to be read.
+    fs::create_directories(rig.dir / "firefox/p.default/places.sqlite");
+    std::ofstream(rig.dir / "firefox/profiles.ini") << "[Profile0]\nIsRelative=1\nPath=p.default\n";
+    BookmarkSearch search = rig.search();
+    search.searchBookmarks("search bookmarks");
+    search.searchBookmarks("nothing matches this");
+    const std::vector<std::string> said = texts(rig.page(), "//td[starts-with(., 'Sorry')]");
+    ASSERT_EQ(said.size(), 3u);
+    EXPECT_EQ(said[0], "Sorry, no results found for Internet Explorer");
+    EXPECT_EQ(said[2], "Sorry, no results found for Safari");
+    EXPECT_TRUE(said[1].starts_with("Sorry, Firefox bookmarks could not be read: cannot copy " +
+                                    (rig.dir / "firefox/p.default/places.sqlite").string()))
+        << said[1];
 }
 
 TEST(BookmarkSearch, ArmingAgainReadsTheStoresOnlyWhenOneChanged) {
