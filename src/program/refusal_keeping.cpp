@@ -13,6 +13,10 @@ void RefusalKeeping::sessionEnds() {
 }
 
 void RefusalKeeping::sayKept() {
+    // Left for the next start: the program ends with the box on screen.
+    if (m_boxes.startRefused()) {
+        return;
+    }
     for (Refusal refusal : takeUnseenRefusals(m_dataFolder)) {
         refusal.message = "When kelvo last closed:\n\n" + refusal.message;
         m_boxes.showRefusal(std::move(refusal));

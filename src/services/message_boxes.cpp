@@ -1,5 +1,6 @@
 #include "services/message_boxes.h"
 
+#include <cstdio>
 #include <utility>
 
 namespace kelvo {
@@ -132,15 +133,22 @@ void MessageBoxes::reportError(int number, std::string_view description,
     if (error_number::isMachineRefusal(number)) {
         // Not through custMsgBox: a pending Quit belongs to the question that
         // set it, not to this report.
-        // One kept for the next start is read while kelvo runs again.
-        showRefusal(
-            describeRefusal(number, description, location, m_closingDown && !m_keepRefusal));
+        const RefusalMoment moment = m_keepRefusal   ? RefusalMoment::Later
+                                     : m_closingDown ? RefusalMoment::Closing
+                                                     : RefusalMoment::Running;
+        showRefusal(describeRefusal(number, description, location, moment));
         return;
     }
     showRuntimeError("kelvo Error", formatErrorReport(number, description, location));
 }
 
 void MessageBoxes::showRefusal(Refusal refusal) {
+    if (m_startRefused) {
+        // The program ends once the box that stopped the start is closed:
+        // nobody would see this one.
+        std::fprintf(stderr, "kelvo: %s: %s\n", refusal.title.c_str(), refusal.message.c_str());
+        return;
+    }
     if (m_keepRefusal) {
         m_keepRefusal(refusal);
         return;
@@ -164,17 +172,24 @@ void MessageBoxes::showNextRefusal() {
     m_refusalShown = true;
     const Refusal& next = m_refusals.front();
     m_dialogs.showRefusal(next.title, next.message, next.detail, [this] {
-        m_refusals.pop_front();
+        // Held refusals took the queue, the one on screen with it.
+        if (!m_refusals.empty()) {
+            m_refusals.pop_front();
+        }
         showNextRefusal();
     });
 }
 
 void MessageBoxes::showStartRefusal(Refusal refusal) {
     waitForRefusals();
-    // Refusals raised after it wait behind it for good: the box is shared.
+    m_startRefused = true;
     m_refusalShown = true;
     m_dialogs.showRefusal(refusal.title, refusal.message, refusal.detail,
                           [this] { m_app.endProgramNow(); });
+}
+
+bool MessageBoxes::startRefused() const {
+    return m_startRefused;
 }
 
 bool MessageBoxes::refusalsPending() const {

@@ -74,6 +74,10 @@ public:
     /// closing it ends the program.
     void showStartRefusal(Refusal refusal);
 
+    /// True once a refusal stopped the start: the program ends when its box
+    /// is closed, and later refusals go to standard error.
+    bool startRefused() const;
+
     /// True while a refusal is on screen or waiting for its turn.
     bool refusalsPending() const;
 
@@ -104,6 +108,7 @@ private:
     // The refusal on screen first, then those waiting their turn.
     std::deque<Refusal> m_refusals;
     bool m_refusalShown = false;
+    bool m_startRefused = false;
     bool m_closingDown = false;
     std::function<void(const Refusal&)> m_keepRefusal;
 };

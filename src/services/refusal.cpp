@@ -11,6 +11,9 @@ namespace kelvo {
 
 namespace {
 
+// Said as the right to read or to write once the description tells which.
+constexpr const char* kNoRight = "kelvo has no right to use it";
+
 struct SystemReason {
     int code;
     const char* words;
@@ -21,8 +24,8 @@ constexpr std::array kSystemReasons{
     SystemReason{ENOSPC, "the disk is full"},
     SystemReason{EDQUOT, "your share of the disk is used up"},
     SystemReason{EROFS, "the disk is read-only"},
-    SystemReason{EACCES, "kelvo has no right to write there"},
-    SystemReason{EPERM, "kelvo has no right to write there"},
+    SystemReason{EACCES, kNoRight},
+    SystemReason{EPERM, kNoRight},
     SystemReason{ENOENT, "there is no such file or folder"},
     SystemReason{ENOTDIR, "a file stands where a folder should be"},
     SystemReason{EEXIST, "a file stands where a folder should be"},
@@ -41,7 +44,7 @@ std::string reasonByNumber(int number) {
     case error_number::kDiskFull:
         return "the disk is full";
     case error_number::kPermissionDenied:
-        return "kelvo has no right to write there";
+        return kNoRight;
     case error_number::kFileNotFound:
     case error_number::kPathNotFound:
         return "there is no such file or folder";
@@ -200,18 +203,34 @@ Wording wordingFor(std::string_view location, std::string_view description) {
 
 } // namespace
 
+/// "no right" said as the reading or writing the description names.
+std::string withTheRightNamed(std::string reason, std::string_view description) {
+    if (reason != kNoRight) {
+        return reason;
+    }
+    const bool writing = contains(description, "write") || contains(description, "written") ||
+                         contains(description, "make") || contains(description, "save") ||
+                         contains(description, "backed up") || contains(description, "replace");
+    const bool reading = contains(description, "read") || contains(description, "open");
+    if (writing) {
+        return "kelvo has no right to write there";
+    }
+    return reading ? "kelvo has no right to read it" : reason;
+}
+
 std::string refusalReason(int number, std::string_view description) {
     std::string reason = systemReason(description).first;
-    return reason.empty() ? reasonByNumber(number) : reason;
+    return withTheRightNamed(reason.empty() ? reasonByNumber(number) : reason, description);
 }
 
 Refusal describeRefusal(int number, std::string_view description, std::string_view location,
-                        bool closing) {
+                        RefusalMoment moment) {
     const Wording wording = wordingFor(location, description);
     auto [reason, reasonAt] = systemReason(description);
     if (reason.empty()) {
         reason = reasonByNumber(number);
     }
+    reason = withTheRightNamed(std::move(reason), description);
     const std::string path =
         pathIn(reasonAt == std::string_view::npos ? description : description.substr(0, reasonAt));
 
@@ -222,12 +241,17 @@ Refusal describeRefusal(int number, std::string_view description, std::string_vi
     message += "\nWhy: ";
     message += reason;
     message += ".\n\n";
-    if (closing) {
+    if (moment != RefusalMoment::Running) {
         message += wording.kept;
+    }
+    if (moment == RefusalMoment::Closing) {
         message += *wording.kept != '\0' ? " " : "";
         message += "kelvo closes once you close this box.";
-    } else {
+    } else if (moment == RefusalMoment::Running) {
         message += wording.now;
+    }
+    while (!message.empty() && message.back() == '\n') {
+        message.pop_back();
     }
     std::string detail = "Error " + std::to_string(number) + " at " + std::string(location);
     if (path.empty()) {

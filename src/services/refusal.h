@@ -22,11 +22,20 @@ struct Refusal {
 /// description ends with, else the one the error number stands for.
 std::string refusalReason(int number, std::string_view description);
 
+/// When the user reads a refusal, which decides what it says follows.
+enum class RefusalMoment {
+    /// While kelvo runs on: what it does now.
+    Running,
+    /// During a quit: what is kept, and that kelvo ends once it is closed.
+    Closing,
+    /// At a later start, kept from a close-down nobody saw: what is kept.
+    Later,
+};
+
 /// Puts a trapped refusal of the machine into words: the description's last
 /// ": " part is the system's reason when it is one, the location code says
-/// what was being done and what kelvo does now; while closing, what is kept
-/// and that kelvo ends once the box is closed.
+/// what was being done and what follows.
 Refusal describeRefusal(int number, std::string_view description, std::string_view location,
-                        bool closing = false);
+                        RefusalMoment moment = RefusalMoment::Running);
 
 } // namespace kelvo

@@ -174,6 +174,27 @@ TEST_F(MessageBoxesTest, ARefusalWhileClosingSaysKelvoEndsOnceItIsClosed) {
     EXPECT_EQ(dialogs.shown[0].message.find("goes on"), std::string::npos);
 }
 
+// The box on screen when the session ends the program is kept too; closing
+// it afterwards (the desktop closes every window at logout) is no fault.
+TEST_F(MessageBoxesTest, ARefusalClosedAfterTheSessionTookItIsNoFault) {
+    std::vector<Refusal> kept;
+    boxes.showRefusal({"A", "on screen", ""});
+    boxes.holdRefusals([&](const Refusal& refusal) { kept.push_back(refusal); });
+    dialogs.closeRefusal();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_FALSE(boxes.refusalsPending());
+}
+
+// Once a refusal stopped the start, a quit must not wait for refusals that
+// could only ever queue behind it.
+TEST_F(MessageBoxesTest, AfterARefusalStoppedTheStartAQuitDoesNotWaitForever) {
+    boxes.showStartRefusal({"kelvo Cannot Hear", "no model", ""});
+    boxes.reportError(61, "cannot write /d/sl.txt: x", "FmouPsdp");
+    boxes.waitForRefusals();
+    EXPECT_FALSE(boxes.refusalsPending());
+    EXPECT_TRUE(boxes.startRefused());
+}
+
 TEST_F(MessageBoxesTest, HeldRefusalsGoToTheKeeper) {
     std::vector<Refusal> kept;
     boxes.holdRefusals([&](const Refusal& refusal) { kept.push_back(refusal); });
@@ -181,6 +202,9 @@ TEST_F(MessageBoxesTest, HeldRefusalsGoToTheKeeper) {
     EXPECT_TRUE(dialogs.shown.empty());
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].title, "Usage Log Not Saved");
+    // Said at a later start: neither "goes on" nor "closes once".
+    EXPECT_EQ(kept[0].message.find("goes on"), std::string::npos);
+    EXPECT_EQ(kept[0].message.find("closes once"), std::string::npos);
 }
 
 TEST_F(MessageBoxesTest, ARefusalThatStopsTheStartComesLastAndItsCloseEndsTheProgram) {

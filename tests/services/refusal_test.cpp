@@ -35,6 +35,15 @@ TEST(RefusalWordsTest, SaysWhatWasNotDoneWhyAndWhatNowWithoutCodes) {
     EXPECT_TRUE(has(readOnly.message, "the disk is read-only"));
 }
 
+// A file that may not be read is no place kelvo may not write to.
+TEST(RefusalWordsTest, NoRightIsSaidAsTheReadingOrWritingRefused) {
+    const std::string denied = std::strerror(EACCES);
+    EXPECT_TRUE(has(describeRefusal(75, "cannot open /h/mouse.ini: " + denied, "MutPri").message,
+                    "no right to read it"));
+    EXPECT_TRUE(has(describeRefusal(75, "cannot write /h/mouse.ini: " + denied, "MutPwi").message,
+                    "no right to write there"));
+}
+
 TEST(RefusalWordsTest, APlaylistTheMusicFolderRefusedIsNamedAsOne) {
     const Refusal playlist = describeRefusal(
         75,
@@ -48,7 +57,7 @@ TEST(RefusalWordsTest, APlaylistTheMusicFolderRefusedIsNamedAsOne) {
 
 TEST(RefusalWordsTest, WithoutASystemReasonTheNumberGivesIt) {
     const Refusal denied = describeRefusal(70, "The page could not be opened.", "FmouPhre");
-    EXPECT_TRUE(has(denied.message, "no right to write there"));
+    EXPECT_TRUE(has(denied.message, "no right to read it")) << denied.message;
     EXPECT_NE(denied.title, "kelvo Error");
     // With no path to name, the description is kept on the detail line.
     EXPECT_TRUE(has(denied.detail, "The page could not be opened."));
