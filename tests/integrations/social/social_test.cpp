@@ -88,13 +88,17 @@ TEST(SocialPages, AFailedOpenStillTakesThePhraseAndSaysNothingWasOpened) {
     EXPECT_EQ(rig.dialogs.shown[0].message, "no browser");
 }
 
-// The program's own opener over the desktop shell, on a PATH without xdg-open.
-TEST(SocialPages, WithoutAnOpenerOnThePathTheNoticeSaysWhy) {
-    fakes::TempDir emptyBin;
-    auto shell = makeLinuxShell(fakes::environmentOf({{"PATH", emptyBin.path().string()}}));
-    AddressOpener opener(*shell, BrowserWindowCheck{});
-    const std::filesystem::path programFolder = emptyBin.path();
-    ProgramDispatchHost host(opener, *shell, {}, programFolder);
+// The social pages over the program's own opener and the desktop shell,
+// with only the folder given on PATH.
+struct RealShellRoad {
+    explicit RealShellRoad(const fakes::TempDir& bin)
+        : shell(makeLinuxShell(fakes::environmentOf({{"PATH", bin.path().string()}}))),
+          programFolder(bin.path()) {}
+
+    std::unique_ptr<Shell> shell;
+    std::filesystem::path programFolder;
+    AddressOpener opener{*shell, BrowserWindowCheck{}};
+    ProgramDispatchHost host{opener, *shell, {}, programFolder};
     SpeechState speech;
     fakes::FakeFeedbackPort feedback;
     fakes::FakeDialogPort dialogs;
@@ -102,12 +106,17 @@ TEST(SocialPages, WithoutAnOpenerOnThePathTheNoticeSaysWhy) {
     MessageBoxState boxState;
     MessageBoxes boxes{boxState, dialogs, app};
     SocialPages pages{speech, feedback, host, boxes};
+};
 
-    EXPECT_TRUE(pages.goSocialNetworkPage("go facebook inbox"));
-    EXPECT_EQ(feedback.feedbackText, "I Heard: go facebook inbox");
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].title, "Nothing was opened");
-    EXPECT_EQ(dialogs.shown[0].message,
+TEST(SocialPages, WithoutAnOpenerOnThePathTheNoticeSaysWhy) {
+    fakes::TempDir emptyBin;
+    RealShellRoad road(emptyBin);
+
+    EXPECT_TRUE(road.pages.goSocialNetworkPage("go facebook inbox"));
+    EXPECT_EQ(road.feedback.feedbackText, "I Heard: go facebook inbox");
+    ASSERT_EQ(road.dialogs.shown.size(), 1u);
+    EXPECT_EQ(road.dialogs.shown[0].title, "Nothing was opened");
+    EXPECT_EQ(road.dialogs.shown[0].message,
               "kelvo could not open http://www.facebook.com/inbox/: there is no program to open "
               "it with (xdg-open is not installed).");
 }
@@ -117,26 +126,16 @@ TEST(SocialPages, WhenTheOpenerFindsNoBrowserTheNoticeFollows) {
     fakes::TempDir bin;
     ASSERT_TRUE(writeFileAtomically(bin / "xdg-open", "#!/bin/sh\nexit 3\n"));
     ::chmod((bin / "xdg-open").c_str(), 0700);
-    auto shell = makeLinuxShell(fakes::environmentOf({{"PATH", bin.path().string()}}));
-    AddressOpener opener(*shell, BrowserWindowCheck{});
-    const std::filesystem::path programFolder = bin.path();
-    ProgramDispatchHost host(opener, *shell, {}, programFolder);
-    SpeechState speech;
-    fakes::FakeFeedbackPort feedback;
-    fakes::FakeDialogPort dialogs;
-    fakes::FakeAppControl app;
-    MessageBoxState boxState;
-    MessageBoxes boxes{boxState, dialogs, app};
-    SocialPages pages{speech, feedback, host, boxes};
+    RealShellRoad road(bin);
 
-    EXPECT_TRUE(pages.goSocialNetworkPage("go my space mail"));
-    for (int i = 0; i < 500 && dialogs.shown.empty(); ++i) {
+    EXPECT_TRUE(road.pages.goSocialNetworkPage("go my space mail"));
+    for (int i = 0; i < 500 && road.dialogs.shown.empty(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        reportFailedOpens(*shell, boxes);
+        reportFailedOpens(*road.shell, road.boxes);
     }
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].title, "Nothing was opened");
-    EXPECT_EQ(dialogs.shown[0].message,
+    ASSERT_EQ(road.dialogs.shown.size(), 1u);
+    EXPECT_EQ(road.dialogs.shown[0].title, "Nothing was opened");
+    EXPECT_EQ(road.dialogs.shown[0].message,
               "kelvo could not open http://messaging.myspace.com/index.cfm?fuseaction=mail.inbox: "
               "no program on this computer would open it.");
 }
