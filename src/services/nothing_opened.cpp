@@ -24,6 +24,10 @@ std::string reasonOf(int shellResult) {
     }
 }
 
+std::string couldNotOpen(const std::string& target, const std::string& reason) {
+    return "kelvo could not open " + target + ": " + reason + ".";
+}
+
 } // namespace
 
 void showNothingOpened(MessageBoxes& boxes, const std::string& why) {
@@ -31,13 +35,12 @@ void showNothingOpened(MessageBoxes& boxes, const std::string& why) {
 }
 
 std::string notOpenedReason(const std::string& target, int shellResult) {
-    return "kelvo could not open " + target + ": " + reasonOf(shellResult) + ".";
+    return couldNotOpen(target, reasonOf(shellResult));
 }
 
 void reportFailedOpens(Shell& shell, MessageBoxes& boxes) {
     for (const std::string& target : shell.takeFailedOpens()) {
-        showNothingOpened(boxes, "kelvo could not open " + target +
-                                     ": no program on this computer would open it.");
+        showNothingOpened(boxes, couldNotOpen(target, "no program on this computer would open it"));
     }
 }
 

@@ -83,6 +83,18 @@ std::optional<std::string> SettingsFile::storedValue(std::string_view section,
     return trimBlanks(*stored);
 }
 
+std::optional<bool> SettingsFile::storedFlag(std::string_view section, std::string_view key) const {
+    // Only the first four letters count, as when the start reads them.
+    const std::string word = storedValue(section, key).value_or("").substr(0, 4);
+    if (word == "True") {
+        return true;
+    }
+    if (word == "Fals") {
+        return false;
+    }
+    return std::nullopt;
+}
+
 bool SettingsFile::writeIni(std::string_view section, std::string_view key,
                             std::string_view value) {
     std::string current;

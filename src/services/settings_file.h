@@ -33,6 +33,10 @@ public:
     /// absent or the file cannot be read. Reports nothing.
     std::optional<std::string> storedValue(std::string_view section, std::string_view key) const;
 
+    /// A "True"/"False" value as the file holds it; nothing when the key is
+    /// absent, holds neither, or the file cannot be read. Reports nothing.
+    std::optional<bool> storedFlag(std::string_view section, std::string_view key) const;
+
     const std::filesystem::path& path() const { return m_file; }
 
 private:

@@ -2,10 +2,8 @@
 
 #include "speech/speech_state.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace kelvo {
 
@@ -16,16 +14,8 @@ struct CatalogueFiles {
     std::filesystem::path myDocumentsFolder;
     /// File name of the listening grammar inside the data folder.
     std::string grammarFile = kGrammarFile;
-    /// Names of the files the start found damaged and could not put back
-    /// (a read-only data folder): the user was told then.
-    std::vector<std::string> damagedAtStart{};
+    DamagedDataFiles damagedAtStart{};
 
-    /// True when the start told the user that this file is damaged: its
-    /// readers go on without it and say nothing more.
-    bool toldDamaged(const std::string& name) const {
-        return std::find(damagedAtStart.begin(), damagedAtStart.end(), name) !=
-               damagedAtStart.end();
-    }
     std::filesystem::path catalogue() const { return dataFolder / "commands.xml"; }
     std::filesystem::path customStore() const { return dataFolder / "commands_customfree.xml"; }
     std::filesystem::path customStoreBackup() const {

@@ -60,9 +60,9 @@ void CommandLists::loadAllCommandLists() {
     auto customs = readCustomCommandStore(m_files.customStore());
     const std::size_t customCount = customs ? customs->size() : 0;
     // Every load builds the table afresh, in the old table's storage.
-    ParsedCatalogue catalogue =
-        readCatalogue(m_files.catalogue(), customCount, std::move(m_state.commandTable),
-                      m_files.toldDamaged(m_files.catalogue().filename().string()), m_errors);
+    ParsedCatalogue catalogue = readCatalogue(
+        m_files.catalogue(), customCount, std::move(m_state.commandTable),
+        m_files.damagedAtStart.told(m_files.catalogue().filename().string()), m_errors);
 
     for (CommandList list : {CommandList::Stuff, CommandList::Places, CommandList::Searches,
                              CommandList::SpellSearches, CommandList::PureFun}) {

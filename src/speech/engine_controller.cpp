@@ -281,7 +281,7 @@ Status EngineController::startListening() {
     // engine without commands: the error window's OK would end the program.
     if (auto status = m_objects.grammar->cmdLoadFromFile(grammarPath(m_state.grammarFile).string(),
                                                          LoadOption::Dynamic);
-        !status && !m_state.toldDamaged(m_state.grammarFile))
+        !status && !m_state.damagedDataFiles.told(m_state.grammarFile))
         return fail(status);
 
     m_step = "sl9";

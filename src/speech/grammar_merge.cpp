@@ -49,7 +49,7 @@ void mergeCustomCommandsIntoGrammar(const CatalogueFiles& files, ErrorSink& erro
     }
     // A grammar the start found damaged and could not put back stays as it
     // is, unreported: the start told the user.
-    const bool told = files.toldDamaged(files.grammar().filename().string());
+    const bool told = files.damagedAtStart.told(files.grammar().filename().string());
     pugi::xml_document grammarDoc;
     if (Status loaded = loadXmlFile(grammarDoc, files.grammar()); !loaded) {
         if (!told) {

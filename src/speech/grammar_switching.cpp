@@ -63,7 +63,7 @@ Status GrammarSwitcher::LoadDifferentGrammar(const std::string& fileName) {
     // listening stopped (no working input), so that is no error of ours.
     const bool noEngine = !m_state.hearing && m_engine.objects().grammar == nullptr;
     // Nor is a grammar the start told the user it could not put back.
-    if (!status && !noEngine && !m_state.toldDamaged(fileName))
+    if (!status && !noEngine && !m_state.damagedDataFiles.told(fileName))
         m_boxes.reportError(status.number(), status.message(), "FmouPldg");
     return status;
 }

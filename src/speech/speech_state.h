@@ -7,6 +7,18 @@
 
 namespace kelvo {
 
+/// Files of the data folder the start found damaged and could not put back
+/// (a read-only data folder); its box told the user, so their readers go on
+/// without them and say nothing more.
+struct DamagedDataFiles {
+    std::vector<std::string> names;
+
+    /// True when the start told the user that this file is damaged.
+    bool told(const std::string& file) const {
+        return std::find(names.begin(), names.end(), file) != names.end();
+    }
+};
+
 /// Grammar files of the data folder.
 inline constexpr const char* kGrammarFile = "en_CLICK.XML";
 inline constexpr const char* kSleepGrammarFile = "en_CLICK_mute.XML";
@@ -27,19 +39,12 @@ struct SpeechState {
     std::int16_t commandCounter = 0;
     /// The normal grammar's file name in the data folder.
     std::string grammarFile = kGrammarFile;
-    /// Files of the data folder the start found damaged and could not put
-    /// back; its box told the user. A grammar among them that fails to load
-    /// leaves the engine without its commands and reports nothing more.
-    std::vector<std::string> damagedDataFiles{};
+    /// A grammar among them that fails to load leaves the engine without
+    /// its commands.
+    DamagedDataFiles damagedDataFiles{};
     /// Why the profile wizards were opened; "MissingDefault - " and a name
     /// when the engine start found no profile of that name.
     std::string profileDialogMode;
-
-    /// True when the start told the user that this file is damaged.
-    bool toldDamaged(const std::string& file) const {
-        return std::find(damagedDataFiles.begin(), damagedDataFiles.end(), file) !=
-               damagedDataFiles.end();
-    }
 };
 
 } // namespace kelvo

@@ -164,10 +164,10 @@ Status StartupSequence::fixFolders() {
     }
     const std::vector<DataFileRepair> repairs =
         repairDamagedDataFiles(defaults, m_state.dataFolder);
-    m_app.speech.damagedDataFiles.clear();
+    m_app.speech.damagedDataFiles.names.clear();
     for (const DataFileRepair& repair : repairs) {
         if (!repair.repaired) {
-            m_app.speech.damagedDataFiles.push_back(repair.name);
+            m_app.speech.damagedDataFiles.names.push_back(repair.name);
         }
     }
     const std::string repaired = repairNotice(repairs);

@@ -20,9 +20,7 @@ void MainWindowLogic::showStoredDisplayOnStart(const char* section, CheckBox box
                                                bool beforeClick) {
     // The failed write was reported; the box must not show a choice the next
     // start will not find.
-    const std::string stored =
-        m_settings.storedValue(section, "DisplayOnStart").value_or("").substr(0, 4);
-    m_view.setCheckBox(box, stored == "True" || (stored != "Fals" && beforeClick));
+    m_view.setCheckBox(box, m_settings.storedFlag(section, "DisplayOnStart").value_or(beforeClick));
 }
 
 void MainWindowLogic::autoStartClicked(bool checked) {

@@ -42,9 +42,7 @@ void SplashLogic::doNotShowClicked(bool ticked) {
         return;
     }
     // Reported; the box shows what the next start will do after all.
-    const std::string stored =
-        m_settings.storedValue("Splash", "DisplayOnStart").value_or("").substr(0, 4);
-    m_view.setDoNotShow(stored == "Fals" || (stored != "True" && !ticked));
+    m_view.setDoNotShow(!m_settings.storedFlag("Splash", "DisplayOnStart").value_or(ticked));
 }
 
 void SplashLogic::timerFired() {

@@ -155,7 +155,7 @@ TEST_F(CommandListsTest, BrokenOrEmptyCatalogueIsReportedAndCustomCommandsStillW
 // folder): the load goes on without its commands and reports nothing that
 // would end the program.
 TEST_F(CommandListsTest, ADamagedCatalogueTheStartToldOfIsLeftOutUnreported) {
-    files.damagedAtStart = {"commands.xml"};
+    files.damagedAtStart.names = {"commands.xml"};
     writeStore("<cset><c d=\"mine\" u=\"https://mine.example\">mine</c></cset>");
     for (const char* catalogue :
          {"<commands><c>6162</commands>", "<commands/>", "<commands><c>zz</c></commands>"}) {

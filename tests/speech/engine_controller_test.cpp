@@ -351,7 +351,7 @@ TEST(EngineController, MissingGrammarFileFailsTheStart) {
 TEST(EngineController, AGrammarTheStartToldOfAsDamagedStartsWithoutCommands) {
     SpeechRig rig;
     ASSERT_TRUE(writeFileAtomically(rig.dir / "en_CLICK.XML", "<GRAMMAR><RULE").ok());
-    rig.state.damagedDataFiles = {"en_CLICK.XML"};
+    rig.state.damagedDataFiles.names = {"en_CLICK.XML"};
     EXPECT_TRUE(rig.start());
     EXPECT_TRUE(rig.dialogs.shown.empty());
     EXPECT_FALSE(rig.engine.couldHear("open google"));

@@ -79,7 +79,7 @@ TEST_F(GrammarMergeTest, SkipsEmptyPhrases) {
 // The start said it could not put the grammar back (a read-only data
 // folder): the merge leaves it without a report that would end the program.
 TEST_F(GrammarMergeTest, ADamagedGrammarTheStartToldOfIsLeftUnreported) {
-    files.damagedAtStart = {"en_CLICK.XML"};
+    files.damagedAtStart.names = {"en_CLICK.XML"};
     write(files.customStore(), "<cset><c d=\"mine\" u=\"x\">mine</c></cset>");
     for (const char* grammar : {"<GRAMMAR><RULE", "<GRAMMAR/>"}) {
         write(files.grammar(), grammar);

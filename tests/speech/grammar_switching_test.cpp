@@ -108,7 +108,7 @@ TEST_F(GrammarSwitchingTest, LoadDifferentGrammarReportsItsFailure) {
 
 TEST_F(GrammarSwitchingTest, AGrammarTheStartToldOfAsDamagedFailsUnreported) {
     ASSERT_TRUE(writeFileAtomically(rig.dir / "en_CLICK.XML", "<GRAMMAR><RULE").ok());
-    rig.state.damagedDataFiles = {"en_CLICK.XML"};
+    rig.state.damagedDataFiles.names = {"en_CLICK.XML"};
     EXPECT_FALSE(switcher.LoadDifferentGrammar("en_CLICK.XML").ok());
     EXPECT_TRUE(rig.dialogs.shown.empty());
 }
