@@ -64,7 +64,7 @@ struct UpdateRig {
     fakes::FakeErrorSink errors;
     SettingsFile settings{dir / "mouse.ini", errors};
     std::map<size_t, std::string> replyFields{
-        {6, "1"}, {10, "local"}, {14, "2.10"}, {3, "Get it"}, {4, "http://new.test/"}};
+        {6, "1"}, {10, "local"}, {14, "2.8"}, {3, "Get it"}, {4, "http://new.test/"}};
     ExchangeState exchange;
     FakeHttpClient http;
     fakes::FakeUpdateWindowView view;
@@ -261,13 +261,15 @@ TEST(ContentUpdateTest, AFileNotFetchedOrNotSavedIsAFailedUpdate) {
     }
 }
 
-TEST(ContentUpdateTest, VersionsCompareAsNumbers) {
+// The service writes its versions as decimals: "2.65" is older than "2.7".
+TEST(ContentUpdateTest, VersionsCompareAsDecimalNumbers) {
     const struct {
         const char* server;
         bool newer;
-    } cases[] = {{"2.7", false}, {"2.8", true},  {"2.10", true},      {"2.7.0", false},
-                 {"2.6", false}, {"3", true},    {"10.0", true},      {"", false},
-                 {"abc", false}, {"2.x", false}, {"2.8 beta", false}, {"-3", false}};
+    } cases[] = {{"2.7", false}, {"2.70", false}, {"2.65", false},  {"2.10", false},
+                 {"2.8", true},  {" 2.8 ", true}, {"3", true},      {"10.0", true},
+                 {"", false},    {"abc", false},  {"2.7.1", false}, {"2.8 beta", false},
+                 {"-3", false},  {"inf", false}};
     for (const auto& c : cases) {
         EXPECT_EQ(isNewerVersion(c.server), c.newer) << c.server;
     }
