@@ -45,6 +45,47 @@ bool isWhatTheTypeMustBe(std::string_view type, const std::string& body) {
     return true;
 }
 
+// Puts the new grammar and catalogue in place, both or neither: a copy of
+// the old grammar waits beside it and goes back when the catalogue cannot
+// follow.
+Status replacePair(const fs::path& grammar, const fs::path& newGrammar, const fs::path& catalogue,
+                   const fs::path& newCatalogue) {
+    const fs::path oldGrammar = grammar.string() + ".old";
+    std::error_code ec;
+    const bool hadGrammar = fs::exists(fs::symlink_status(grammar, ec));
+    if (hadGrammar) {
+        if (Status kept = copyFileAtomically(grammar, oldGrammar); !kept) {
+            return kept;
+        }
+    }
+    fs::rename(newGrammar, grammar, ec);
+    if (ec) {
+        const Status failed =
+            Status::failure(error_number::kPathFileAccess,
+                            "cannot replace " + grammar.string() + ": " + ec.message());
+        fs::remove(oldGrammar, ec);
+        return failed;
+    }
+    fs::rename(newCatalogue, catalogue, ec);
+    if (!ec) {
+        fs::remove(oldGrammar, ec);
+        return {};
+    }
+    const Status failed =
+        Status::failure(error_number::kPathFileAccess,
+                        "cannot replace " + catalogue.string() + ": " + ec.message());
+    if (hadGrammar) {
+        fs::rename(oldGrammar, grammar, ec);
+    } else {
+        fs::remove(grammar, ec);
+    }
+    if (ec) {
+        std::fprintf(stderr, "kelvo: the old grammar could not be put back: %s\n",
+                     ec.message().c_str());
+    }
+    return failed;
+}
+
 } // namespace
 
 std::chrono::year_month_day localDate(const Clock& clock) {
@@ -177,24 +218,20 @@ void ContentUpdate::updateCommandFiles() {
     const bool grammarCame = downloadUpdateFile(user, newGrammar, "xml");
     user.type = "corewebcomm";
     const bool catalogueCame = downloadUpdateFile(user, newCatalogue, "xml");
-    std::error_code ec;
     bool replaced = false;
     if (grammarCame && catalogueCame) {
-        fs::rename(newGrammar, grammar, ec);
-        if (!ec) {
-            fs::rename(newCatalogue, catalogue, ec);
-        }
-        replaced = !ec;
-        // Stamped only with both in place, so a pair left half done is
+        const Status pair = replacePair(grammar, newGrammar, catalogue, newCatalogue);
+        replaced = pair.ok();
+        // Stamped only with both in place, so a pair left as it was is
         // fetched again.
         if (replaced) {
             m_p.settings.writeIni("Etowah", "CmdfileDate",
                                   dateTimeText(m_p.exchange.reply.cmdFileDate));
         } else {
-            saveFailed(Status::failure(error_number::kPathFileAccess,
-                                       "cannot replace " + grammar.string() + ": " + ec.message()));
+            saveFailed(pair);
         }
     }
+    std::error_code ec;
     fs::remove(newGrammar, ec);
     fs::remove(newCatalogue, ec);
     // Only a new catalogue can bring phrases that clash.
