@@ -23,8 +23,9 @@ public:
     /// still appended, so custom commands keep working.
     void loadAllCommandLists();
 
-    /// Fills the custom list from the store, sorted by phrase. A missing
-    /// store gives an empty list; a broken one is also reported ("FmouPrlv").
+    /// Fills the custom list from the store, sorted by phrase. A missing or
+    /// broken store gives an empty list without a word here: the start-up
+    /// says why the store cannot be read.
     void loadCustomCommandList(const std::filesystem::path& store);
 
 private:

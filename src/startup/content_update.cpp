@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <optional>
-#include <vector>
 
 namespace kelvo {
 
@@ -22,25 +22,6 @@ namespace {
 
 // The service's body for "nothing for this key".
 constexpr size_t kNothingBodyBytes = 6;
-
-std::optional<std::vector<unsigned long>> versionNumbers(std::string_view text) {
-    std::vector<unsigned long> numbers;
-    size_t start = 0;
-    while (true) {
-        const size_t dot = text.find('.', start);
-        const std::string_view part = text.substr(start, dot - start);
-        unsigned long value = 0;
-        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-        if (part.empty() || error != std::errc() || end != part.data() + part.size()) {
-            return std::nullopt;
-        }
-        numbers.push_back(value);
-        if (dot == std::string_view::npos) {
-            return numbers;
-        }
-        start = dot + 1;
-    }
-}
 
 // An error page sent with a success status is no file either.
 bool looksLikePage(std::string_view body) {
@@ -64,6 +45,47 @@ bool isWhatTheTypeMustBe(std::string_view type, const std::string& body) {
     return true;
 }
 
+// Puts the new grammar and catalogue in place, both or neither: a copy of
+// the old grammar waits beside it and goes back when the catalogue cannot
+// follow.
+Status replacePair(const fs::path& grammar, const fs::path& newGrammar, const fs::path& catalogue,
+                   const fs::path& newCatalogue) {
+    const fs::path oldGrammar = grammar.string() + ".old";
+    std::error_code ec;
+    const bool hadGrammar = fs::exists(fs::symlink_status(grammar, ec));
+    if (hadGrammar) {
+        if (Status kept = copyFileAtomically(grammar, oldGrammar); !kept) {
+            return kept;
+        }
+    }
+    fs::rename(newGrammar, grammar, ec);
+    if (ec) {
+        const Status failed =
+            Status::failure(error_number::kPathFileAccess,
+                            "cannot replace " + grammar.string() + ": " + ec.message());
+        fs::remove(oldGrammar, ec);
+        return failed;
+    }
+    fs::rename(newCatalogue, catalogue, ec);
+    if (!ec) {
+        fs::remove(oldGrammar, ec);
+        return {};
+    }
+    const Status failed =
+        Status::failure(error_number::kPathFileAccess,
+                        "cannot replace " + catalogue.string() + ": " + ec.message());
+    if (hadGrammar) {
+        fs::rename(oldGrammar, grammar, ec);
+    } else {
+        fs::remove(grammar, ec);
+    }
+    if (ec) {
+        std::fprintf(stderr, "kelvo: the old grammar could not be put back: %s\n",
+                     ec.message().c_str());
+    }
+    return failed;
+}
+
 } // namespace
 
 std::chrono::year_month_day localDate(const Clock& clock) {
@@ -73,22 +95,24 @@ std::chrono::year_month_day localDate(const Clock& clock) {
                                        std::chrono::day(static_cast<unsigned>(now.day))};
 }
 
+std::optional<float> versionNumber(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return std::nullopt;
+    }
+    text = text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+    float value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 bool isNewerVersion(std::string_view serverVersion, std::string_view ours) {
-    const auto theirs = versionNumbers(serverVersion);
-    const auto mine = versionNumbers(ours);
-    if (!theirs || !mine) {
-        return false;
-    }
-    // Missing parts count as 0: "2.7.0" is no newer than "2.7".
-    const size_t parts = std::max(theirs->size(), mine->size());
-    for (size_t i = 0; i < parts; ++i) {
-        const unsigned long a = i < theirs->size() ? (*theirs)[i] : 0;
-        const unsigned long b = i < mine->size() ? (*mine)[i] : 0;
-        if (a != b) {
-            return a > b;
-        }
-    }
-    return false;
+    const auto theirs = versionNumber(serverVersion);
+    const auto mine = versionNumber(ours);
+    return theirs && mine && *theirs > *mine;
 }
 
 std::optional<std::string> ContentUpdate::fetch(std::string_view path, const std::string& form,
@@ -194,24 +218,20 @@ void ContentUpdate::updateCommandFiles() {
     const bool grammarCame = downloadUpdateFile(user, newGrammar, "xml");
     user.type = "corewebcomm";
     const bool catalogueCame = downloadUpdateFile(user, newCatalogue, "xml");
-    std::error_code ec;
     bool replaced = false;
     if (grammarCame && catalogueCame) {
-        fs::rename(newGrammar, grammar, ec);
-        if (!ec) {
-            fs::rename(newCatalogue, catalogue, ec);
-        }
-        replaced = !ec;
-        // Stamped only with both in place, so a pair left half done is
+        const Status pair = replacePair(grammar, newGrammar, catalogue, newCatalogue);
+        replaced = pair.ok();
+        // Stamped only with both in place, so a pair left as it was is
         // fetched again.
         if (replaced) {
             m_p.settings.writeIni("Etowah", "CmdfileDate",
                                   dateTimeText(m_p.exchange.reply.cmdFileDate));
         } else {
-            saveFailed(Status::failure(error_number::kPathFileAccess,
-                                       "cannot replace " + grammar.string() + ": " + ec.message()));
+            saveFailed(pair);
         }
     }
+    std::error_code ec;
     fs::remove(newGrammar, ec);
     fs::remove(newCatalogue, ec);
     // Only a new catalogue can bring phrases that clash.
@@ -268,6 +288,11 @@ void ContentUpdate::run() {
     }
     m_p.control.pumpEvents();
     const StartupReply& reply = m_p.exchange.reply;
+    if (!reply.serverVersion.empty() && !versionNumber(reply.serverVersion)) {
+        std::fprintf(stderr,
+                     "kelvo: the service's version \"%s\" is no number: no new-version notice\n",
+                     reply.serverVersion.c_str());
+    }
     if (isNewerVersion(reply.serverVersion)) {
         m_p.newVersion.showUpgradeNotice(reply.upgradeMessage, reply.upgradeLink);
     }

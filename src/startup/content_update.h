@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,9 +26,13 @@ inline constexpr std::string_view kProgramVersion = "2.7";
 /// Today in the user's time zone.
 std::chrono::year_month_day localDate(const Clock& clock);
 
-/// True when serverVersion is a newer version than ours: dotted whole
-/// numbers compared one by one ("2.10" is newer than "2.7"). A text that is
-/// no such number is not newer.
+/// A version read as the decimal number the service writes it as, blanks
+/// around it allowed; none for a text that is no such number.
+std::optional<float> versionNumber(std::string_view text);
+
+/// True when serverVersion is a higher number than ours: the service writes
+/// its versions as decimals, so "2.65" is older than "2.7" and "2.70" the
+/// same. A text that is no number is not newer.
 bool isNewerVersion(std::string_view serverVersion, std::string_view ours = kProgramVersion);
 
 /// What the content update works with.

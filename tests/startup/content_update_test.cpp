@@ -22,6 +22,8 @@ using fakes::FakeHttpClient;
 
 constexpr const char* kGrammar = "<Grammar LANGID=\"409\"><RULE NAME=\"a\" TOPLEVEL=\"ACTIVE\">"
                                  "<P>go google</P></RULE></Grammar>";
+constexpr const char* kNewGrammar = "<Grammar LANGID=\"409\"><RULE NAME=\"b\" TOPLEVEL=\"ACTIVE\">"
+                                    "<P>go search</P></RULE></Grammar>";
 constexpr const char* kOldCatalogue = "<commands></commands>";
 
 std::string catalogueWith(const std::string& phrase) {
@@ -64,7 +66,7 @@ struct UpdateRig {
     fakes::FakeErrorSink errors;
     SettingsFile settings{dir / "mouse.ini", errors};
     std::map<size_t, std::string> replyFields{
-        {6, "1"}, {10, "local"}, {14, "2.10"}, {3, "Get it"}, {4, "http://new.test/"}};
+        {6, "1"}, {10, "local"}, {14, "2.8"}, {3, "Get it"}, {4, "http://new.test/"}};
     ExchangeState exchange;
     FakeHttpClient http;
     fakes::FakeUpdateWindowView view;
@@ -207,13 +209,13 @@ TEST(ContentUpdateTest, AFileNotFetchedOrNotSavedIsAFailedUpdate) {
          nullptr,
          complete},
         {"refused picture",
-         {FakeHttpClient::answer(kGrammar), FakeHttpClient::answer(catalogueWith("x")),
+         {FakeHttpClient::answer(kNewGrammar), FakeHttpClient::answer(catalogueWith("x")),
           FakeHttpClient::failed(503)},
          nullptr,
          notSent,
          true},
         {"cut catalogue",
-         {FakeHttpClient::answer(kGrammar), FakeHttpClient::answer("<commands><c")},
+         {FakeHttpClient::answer(kNewGrammar), FakeHttpClient::answer("<commands><c")},
          nullptr,
          notSent},
         {"picture not saved",
@@ -222,12 +224,16 @@ TEST(ContentUpdateTest, AFileNotFetchedOrNotSavedIsAFailedUpdate) {
          "splash.swf",
          notSaved},
         {"grammar not saved",
-         {FakeHttpClient::answer(kGrammar), FakeHttpClient::answer(catalogueWith("x"))},
+         {FakeHttpClient::answer(kNewGrammar), FakeHttpClient::answer(catalogueWith("x"))},
          "en_CLICK.XML.update",
          notSaved},
         {"grammar not replaced",
-         {FakeHttpClient::answer(kGrammar), FakeHttpClient::answer(catalogueWith("x"))},
+         {FakeHttpClient::answer(kNewGrammar), FakeHttpClient::answer(catalogueWith("x"))},
          "en_CLICK.XML",
+         notSaved},
+        {"catalogue not replaced",
+         {FakeHttpClient::answer(kNewGrammar), FakeHttpClient::answer(catalogueWith("x"))},
+         "commands.xml",
          notSaved},
     };
     for (const auto& c : cases) {
@@ -253,6 +259,12 @@ TEST(ContentUpdateTest, AFileNotFetchedOrNotSavedIsAFailedUpdate) {
         EXPECT_EQ(message, c.message) << c.why;
         EXPECT_EQ(r.settings.hasKey("Etowah", "Last"), &c.message == &complete) << c.why;
         EXPECT_EQ(r.settings.hasKey("Etowah", "CmdFileDate"), c.commandFilesIn) << c.why;
+        // The grammar and the catalogue are replaced together or not at all.
+        if (c.inTheWay == nullptr || r.dir / c.inTheWay != r.files.grammar()) {
+            EXPECT_EQ(r.file(r.files.grammar()), c.commandFilesIn ? kNewGrammar : kGrammar)
+                << c.why;
+            EXPECT_FALSE(fs::exists(r.files.grammar().string() + ".old")) << c.why;
+        }
         const bool diskRefused = &c.message == &notSaved;
         ASSERT_EQ(r.errors.reports.size(), diskRefused ? 1u : 0u) << c.why;
         if (diskRefused) {
@@ -261,13 +273,15 @@ TEST(ContentUpdateTest, AFileNotFetchedOrNotSavedIsAFailedUpdate) {
     }
 }
 
-TEST(ContentUpdateTest, VersionsCompareAsNumbers) {
+// The service writes its versions as decimals: "2.65" is older than "2.7".
+TEST(ContentUpdateTest, VersionsCompareAsDecimalNumbers) {
     const struct {
         const char* server;
         bool newer;
-    } cases[] = {{"2.7", false}, {"2.8", true},  {"2.10", true},      {"2.7.0", false},
-                 {"2.6", false}, {"3", true},    {"10.0", true},      {"", false},
-                 {"abc", false}, {"2.x", false}, {"2.8 beta", false}, {"-3", false}};
+    } cases[] = {{"2.7", false}, {"2.70", false}, {"2.65", false},  {"2.10", false},
+                 {"2.8", true},  {" 2.8 ", true}, {"3", true},      {"10.0", true},
+                 {"", false},    {"abc", false},  {"2.7.1", false}, {"2.8 beta", false},
+                 {"-3", false},  {"inf", false}};
     for (const auto& c : cases) {
         EXPECT_EQ(isNewerVersion(c.server), c.newer) << c.server;
     }
