@@ -122,11 +122,17 @@ Status copyTemplatePage(const fs::path& templateFile, const fs::path& page) {
     return {};
 }
 
-Status loadPage(pugi::xml_document& document, const fs::path& page) {
+Status loadPage(pugi::xml_document& document, const fs::path& page, const fs::path& madeFrom) {
     const pugi::xml_parse_result parsed =
         document.load_file(page.c_str(), pugi::parse_default | pugi::parse_doctype |
                                              pugi::parse_comments | pugi::parse_ws_pcdata_single);
     if (!parsed) {
+        if (!madeFrom.empty()) {
+            return Status::failure(error_number::kInvalidCall,
+                                   "The file " + madeFrom.string() +
+                                       " is damaged: its markup is not well-formed (" +
+                                       parsed.description() + ")");
+        }
         return Status::failure(error_number::kInvalidCall,
                                "The page " + page.string() +
                                    " is not well-formed: " + parsed.description() + ".");

@@ -22,8 +22,10 @@ Status copyTemplatePage(const std::filesystem::path& templateFile,
                         const std::filesystem::path& page);
 
 /// Loads a page written as well-formed markup. Fails with the parser's
-/// reason and the file's name.
-Status loadPage(pugi::xml_document& document, const std::filesystem::path& page);
+/// reason and the file's name; for a page copied from madeFrom, as that
+/// file being damaged.
+Status loadPage(pugi::xml_document& document, const std::filesystem::path& page,
+                const std::filesystem::path& madeFrom = {});
 
 /// Saves the document over page, atomically, as HTML a browser reads the
 /// same way: no XML declaration, every empty element other than the void

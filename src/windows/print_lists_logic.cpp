@@ -1,9 +1,11 @@
 #include "windows/print_lists_logic.h"
 
 #include "platform/atomic_file.h"
+#include "platform/shell.h"
 #include "services/error_sink.h"
 #include "services/hex_coding.h"
 #include "services/message_boxes.h"
+#include "services/nothing_opened.h"
 
 #include <algorithm>
 #include <array>
@@ -27,8 +29,8 @@ std::string decoded(const char* hex) {
 Status parse(pugi::xml_document& document, const std::string& text, const char* what) {
     if (const pugi::xml_parse_result parsed = document.load_string(text.c_str()); !parsed) {
         return Status::failure(error_number::kInvalidCall,
-                               std::string(what) + " is not well-formed: " + parsed.description() +
-                                   ".");
+                               std::string(what) + " is damaged: its markup is not well-formed (" +
+                                   parsed.description() + ")");
     }
     return {};
 }
@@ -67,7 +69,7 @@ Result<PrintableLists> readPrintableLists(const std::string& catalogueXml,
                                           const std::string& customXml) {
     PrintableLists lists;
     pugi::xml_document catalogue;
-    if (Status parsed = parse(catalogue, catalogueXml, "The command catalogue"); !parsed) {
+    if (Status parsed = parse(catalogue, catalogueXml, "The command list commands.xml"); !parsed) {
         return parsed;
     }
     // An element without a search type keeps the previous element's.
@@ -138,7 +140,7 @@ Status CommandListPrinter::fillPage(
     std::vector<std::string>& missingTables) {
     pugi::xml_document document;
     const fs::path file = m_dataFolder / (page + ".html");
-    if (Status loaded = loadPage(document, file); !loaded) {
+    if (Status loaded = loadPage(document, file, templateOf(page)); !loaded) {
         return loaded;
     }
     for (const auto& [name, entries] : tables) {
@@ -152,8 +154,7 @@ Status CommandListPrinter::fillPage(
 Status CommandListPrinter::writePages(std::vector<std::string>& missingTables) {
     for (const char* page : kPages) {
         const std::string name(page);
-        if (Status copied = copyTemplatePage(m_programFolder / (name + "_template.html"),
-                                             m_dataFolder / (name + ".html"));
+        if (Status copied = copyTemplatePage(templateOf(name), m_dataFolder / (name + ".html"));
             !copied) {
             return copied;
         }
@@ -186,7 +187,7 @@ Status CommandListPrinter::writePages(std::vector<std::string>& missingTables) {
     }
     pugi::xml_document document;
     const fs::path customPage = m_dataFolder / "vc_custom.html";
-    if (Status loaded = loadPage(document, customPage); !loaded) {
+    if (Status loaded = loadPage(document, customPage, templateOf("vc_custom")); !loaded) {
         return loaded;
     }
     if (pugi::xml_node table = findTable(document, "templ")) {
@@ -196,10 +197,11 @@ Status CommandListPrinter::writePages(std::vector<std::string>& missingTables) {
     } else {
         missingTables.push_back("vc_custom.html: \"templ\"");
     }
-    if (Status saved = savePage(document, customPage); !saved) {
-        return saved;
-    }
-    return openLocalPage(m_dataFolder / "vc_basic.html", "print", m_dataFolder, m_open);
+    return savePage(document, customPage);
+}
+
+fs::path CommandListPrinter::templateOf(const std::string& page) const {
+    return m_programFolder / (page + "_template.html");
 }
 
 void CommandListPrinter::printCommandLists() {
@@ -213,13 +215,34 @@ void CommandListPrinter::printCommandLists() {
         }
     }
     if (!written) {
+        // Markup that cannot be read is said as the damaged file it is.
+        const bool damaged = written.number() == error_number::kInvalidCall;
         // A refusal box of its own: a later message must not replace it.
         m_boxes.showRefusal({"Command Lists Not Printed",
                              "kelvo could not make the pages of the command lists.\n\nWhy: " +
-                                 refusalReason(written.number(), written.message()) +
+                                 (damaged ? written.message()
+                                          : refusalReason(written.number(), written.message())) +
                                  ".\n\nNothing was opened." +
                                  (tables.empty() ? "" : "\n\n" + tables),
-                             written.message()});
+                             damaged ? "" : written.message()});
+        return;
+    }
+    const fs::path first = m_dataFolder / "vc_basic.html";
+    int result = shell_result::kStarted;
+    const Status opened =
+        openLocalPage(first, "print", m_dataFolder, [this, &result](const std::string& target) {
+            return result = m_open(target);
+        });
+    if (!opened) {
+        // The pages are there: where they are is what the user needs now.
+        m_boxes.showRefusal({"Command Lists Not Opened",
+                             "The pages of the command lists were made in " +
+                                 m_dataFolder.string() + ", but nothing could open them.\n\n" +
+                                 notOpenedReason(first.string(), result) +
+                                 "\n\nOpen vc_basic.html from that folder in a browser to read "
+                                 "or print them." +
+                                 (tables.empty() ? "" : "\n\n" + tables),
+                             ""});
     } else if (!tables.empty()) {
         m_boxes.custMsgBox("Print Commands", "ok", tables, false);
     }

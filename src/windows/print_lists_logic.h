@@ -36,15 +36,17 @@ bool addTableRows(const std::vector<std::string>& entries, const std::string& ta
 /// custom pages, and opens the first in the browser with its print dialog
 /// requested. A failing step stops the run with a message and leaves the
 /// pages as far as they were written; a page without one of its tables is
-/// reported, and the rest still goes on.
+/// reported, and the rest still goes on. Pages that nothing could open are
+/// said with the folder they are in.
 class CommandListPrinter {
 public:
     CommandListPrinter(std::filesystem::path programFolder, std::filesystem::path dataFolder,
                        OpenAddress open, MessageBoxes& boxes);
 
     void printCommandLists();
-    /// The work of printCommandLists; the tables that were missing are
-    /// added to missingTables.
+    /// Writes the seven pages; the tables that were missing are added to
+    /// missingTables. A template or catalogue whose markup cannot be read
+    /// fails as damaged (error_number::kInvalidCall).
     Status writePages(std::vector<std::string>& missingTables);
 
 private:
@@ -52,6 +54,7 @@ private:
     fillPage(const std::string& page,
              const std::vector<std::pair<std::string, const std::vector<std::string>*>>& tables,
              std::vector<std::string>& missingTables);
+    std::filesystem::path templateOf(const std::string& page) const;
 
     std::filesystem::path m_programFolder;
     std::filesystem::path m_dataFolder;

@@ -29,8 +29,12 @@ void JajahSettingsLogic::formLoad() {
                       shownValue(m_settings.readIni("modJ", "h", kUnsetDefault, kReadLength)));
     const std::string stored = m_settings.readIni("modJ", "p", kUnsetDefault, kReadLength);
     std::string password = shownValue(stored);
+    m_unreadablePassword = false;
     if (m_settings.hasKey("modJ", "p") && !password.empty()) {
         auto plain = tryDecryptText(stored, kSocialLoginPassphrase);
+        // Saved by another installation: it shows as empty, and stays
+        // stored until a new one is typed.
+        m_unreadablePassword = !plain;
         password = plain ? *plain : "";
     }
     m_view.setBoxText(VoipBox::JajahPassword, password);
@@ -40,7 +44,8 @@ void JajahSettingsLogic::saveClicked() {
     const std::string user = m_view.boxText(VoipBox::JajahUser);
     const std::string password = m_view.boxText(VoipBox::JajahPassword);
     const std::string home = m_view.boxText(VoipBox::JajahHome);
-    if (user.empty() || password.empty() || home.empty()) {
+    const bool keepsPassword = password.empty() && m_unreadablePassword;
+    if (user.empty() || (password.empty() && !keepsPassword) || home.empty()) {
         m_boxes.custMsgBox("title", "ok",
                            "You must fill enter your Jajah username and password, as well as "
                            "your home phone number",
@@ -48,7 +53,9 @@ void JajahSettingsLogic::saveClicked() {
     }
     (void)m_settings.writeIni("modJ", "u", user);
     if (password.empty()) {
-        (void)m_settings.writeIni("modJ", "p", "");
+        if (!keepsPassword) {
+            (void)m_settings.writeIni("modJ", "p", "");
+        }
     } else if (auto encrypted = tryEncryptText(password, kSocialLoginPassphrase)) {
         (void)m_settings.writeIni("modJ", "p", *encrypted);
     } else {

@@ -13,7 +13,9 @@ inline constexpr std::string_view kJajahWindowName = "frmjajah";
 inline constexpr std::string_view kSkypeWindowName = "frmskype";
 
 /// "Jajah Settings": the web-call account and the home phone. The password
-/// is stored encrypted; nothing stored is cut short.
+/// is stored encrypted; nothing stored is cut short. A stored password this
+/// installation cannot decrypt shows as empty and is kept until a new one
+/// is typed.
 class JajahSettingsLogic {
 public:
     JajahSettingsLogic(VoipSettingsView& view, SettingsFile& settings, MessageBoxes& boxes,
@@ -30,6 +32,7 @@ private:
     SettingsFile& m_settings;
     MessageBoxes& m_boxes;
     WindowRegistry& m_windows;
+    bool m_unreadablePassword = false;
 };
 
 /// "Skype Settings": the Skype name.

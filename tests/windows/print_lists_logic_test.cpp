@@ -148,8 +148,8 @@ TEST_F(PrintListsTest, AnUnreadableStoreGivesNoCustomRows) {
 
 TEST_F(PrintListsTest, UnfilledPagesAreCopiesAndTheBasicPageOpensForPrinting) {
     write(element("go x", "1"));
-    std::vector<std::string> missing;
-    ASSERT_TRUE(printer.writePages(missing).ok());
+    printer.printCommandLists();
+    EXPECT_TRUE(dialogs.shown.empty());
     for (const char* page : {"vc_basic", "vc_music", "vc_bookmark", "vc_social"}) {
         EXPECT_EQ(
             *readWholeFile(dir / (std::string(page) + ".html")),
@@ -192,6 +192,42 @@ TEST_F(PrintListsTest, AMissingTableIsReportedAndTheRestGoesOn) {
     EXPECT_TRUE(opened.empty());
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_NE(dialogs.shown[0].message.find("vc_search_template.html"), std::string::npos);
+}
+
+// The pages are made even when nothing opens them; a template the parser
+// cannot read is damaged, not missing.
+TEST_F(PrintListsTest, NoOpenerNamesThePagesAndADamagedTemplateIsSaidSo) {
+    write(element("go x", "1"));
+    CommandListPrinter noOpener{KELVO_RESOURCES_DIR, dir.path(),
+                                [](const std::string&) { return shell_result::kNoAssociation; },
+                                boxes};
+    noOpener.printCommandLists();
+    EXPECT_EQ(rows("vc_web.html", "stuff"), std::vector<std::string>{"go x"});
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, "Command Lists Not Opened");
+    const std::string& said = dialogs.shown[0].message;
+    EXPECT_NE(said.find("were made in " + dir.path().string()), std::string::npos) << said;
+    EXPECT_NE(said.find("there is no program to open it with"), std::string::npos) << said;
+    EXPECT_EQ(said.find("no such file"), std::string::npos) << said;
+
+    fakes::TempDir program;
+    for (const fs::directory_entry& entry : fs::directory_iterator(KELVO_RESOURCES_DIR)) {
+        if (entry.path().filename().string().starts_with("vc_")) {
+            fs::copy_file(entry.path(), program / entry.path().filename().string());
+        }
+    }
+    ASSERT_TRUE(writeFileAtomically(program / "vc_search_template.html", "<html><body>").ok());
+    CommandListPrinter damaged{program.path(), dir.path(),
+                               [](const std::string&) { return shell_result::kStarted; }, boxes};
+    dialogs.closeRefusal();
+    dialogs.shown.clear();
+    damaged.printCommandLists();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_NE(dialogs.shown[0].message.find("Why: The file " +
+                                            (program / "vc_search_template.html").string() +
+                                            " is damaged"),
+              std::string::npos)
+        << dialogs.shown[0].message;
 }
 
 } // namespace

@@ -143,5 +143,26 @@ TEST(VoipSettingsLogic, UnsetShowsAbcAndEverythingIsStoredWholeWithThePasswordEn
     EXPECT_EQ(view.boxes[VoipBox::JajahPassword], "s3cret\"<&");
 }
 
+// Written by another installation, or by hand: the box shows nothing, and
+// a save that types no new password keeps it.
+TEST(VoipSettingsLogic, AStoredPasswordThatCannotBeReadIsKeptUntilANewOneIsTyped) {
+    DialogRig rig;
+    ASSERT_TRUE(rig.settings.writeIni("modJ", "u", "me"));
+    ASSERT_TRUE(rig.settings.writeIni("modJ", "p", "AcbDfGhq0w=="));
+    fakes::FakeVoipSettingsView view;
+    JajahSettingsLogic jajah(view, rig.settings, rig.boxes, rig.windows);
+    jajah.formLoad();
+    EXPECT_EQ(view.boxes[VoipBox::JajahPassword], "");
+    view.boxes[VoipBox::JajahHome] = "+1 512 555 0100";
+    jajah.saveClicked();
+    EXPECT_EQ(rig.read("modJ", "p"), "AcbDfGhq0w==");
+    EXPECT_EQ(rig.read("modJ", "h"), "+1 512 555 0100");
+    EXPECT_TRUE(rig.dialogs.shown.empty()) << "a kept password is no empty one";
+
+    view.boxes[VoipBox::JajahPassword] = "new one";
+    jajah.saveClicked();
+    EXPECT_EQ(rig.decrypted("modJ", "p"), "new one");
+}
+
 } // namespace
 } // namespace kelvo

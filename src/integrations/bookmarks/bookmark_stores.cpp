@@ -5,7 +5,7 @@
 #include "integrations/bookmarks/firefox_profiles.h"
 #include "integrations/bookmarks/places_database.h"
 #include "integrations/bookmarks/safari_bookmarks.h"
-#include "platform/atomic_file.h"
+#include "platform/regular_file.h"
 
 #include <sys/stat.h>
 
@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // No bookmark file is this large; reading one would only stall the search.
-constexpr std::uintmax_t kLargestStore = 512u << 20;
+constexpr std::size_t kLargestStore = 512u << 20;
 
 std::optional<fs::path> settingPath(const SettingsFile& settings, std::string_view key,
                                     const std::optional<std::string>& home) {
@@ -36,21 +36,13 @@ std::optional<fs::path> settingPath(const SettingsFile& settings, std::string_vi
     return fs::path(value);
 }
 
-// Reads a store file that must be a regular file of a sane size.
+// Reads a store file that must be a regular file of a sane size, checked on
+// the open file: a FIFO would hold the window, a device would never end.
 std::optional<std::string> readStore(const fs::path& file, SourceRead& read) {
-    std::error_code error;
-    const fs::file_status status = fs::status(file, error);
-    if (error || !fs::is_regular_file(status)) {
-        read.problems.push_back("no file " + file.string());
-        return std::nullopt;
-    }
-    if (fs::file_size(file, error) > kLargestStore || error) {
-        read.problems.push_back("too large, not read: " + file.string());
-        return std::nullopt;
-    }
-    Result<std::string> text = readWholeFile(file);
+    Result<std::string> text = readRegularFile(file, kLargestStore);
     if (!text) {
-        read.problems.push_back(text.error().message());
+        read.problems.push_back(text.error().number() == 53 ? "no file " + file.string()
+                                                            : text.error().message());
         return std::nullopt;
     }
     return std::move(text).value();
@@ -185,7 +177,7 @@ std::string storesSignature(const BookmarkStores& stores) {
     if (stores.firefoxFolder) {
         const fs::path ini = *stores.firefoxFolder / "profiles.ini";
         signFile(ini, signature);
-        if (Result<std::string> text = readWholeFile(ini)) {
+        if (Result<std::string> text = readRegularFile(ini, kLargestStore)) {
             for (const fs::path& profile : defaultFirefoxProfiles(*text, *stores.firefoxFolder)) {
                 // Firefox writes to the journal beside the database first.
                 for (const char* name : {"bookmarks.html", "places.sqlite", "places.sqlite-wal"}) {

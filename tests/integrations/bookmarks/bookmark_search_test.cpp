@@ -11,9 +11,15 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <functional>
+#include <future>
+#include <memory>
+#include <thread>
 #include <utility>
 
 namespace kelvo {
@@ -177,6 +183,26 @@ TEST(BookmarkSearch, AStoreThatCannotBeReadIsSaidOnThePage) {
     EXPECT_TRUE(said[1].starts_with("Sorry, Firefox bookmarks could not be read: cannot copy " +
                                     (rig.dir / "firefox/p.default/places.sqlite").string()))
         << said[1];
+}
+
+TEST(BookmarkSearch, AFifoAsTheProfileListHoldsNothing) {
+    auto rig = std::make_shared<SearchRig>();
+    rig->stores.firefoxFolder = rig->dir / "firefox";
+    fs::create_directories(rig->dir / "firefox");
+    ASSERT_EQ(::mkfifo((rig->dir / "firefox/profiles.ini").c_str(), 0600), 0);
+    // On a thread of its own, so a reader left waiting for a writer fails
+    // the test instead of holding it.
+    std::packaged_task<void()> task([rig] {
+        BookmarkSearch search = rig->search();
+        search.searchBookmarks("search bookmarks");
+        search.searchBookmarks("kelvo");
+    });
+    auto done = task.get_future();
+    std::thread(std::move(task)).detach();
+    ASSERT_EQ(done.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    const std::vector<std::string> said = texts(rig->page(), "//td[starts-with(., 'Sorry')]");
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_TRUE(said[0].starts_with("Sorry, Firefox bookmarks could not be read")) << said[0];
 }
 
 TEST(BookmarkSearch, ArmingAgainReadsTheStoresOnlyWhenOneChanged) {
