@@ -3,7 +3,8 @@
 # folder of its own, and checks what a user sees of a start:
 #  - the first start fills the data folder from the installed defaults;
 #  - each start raises Welcome/Uses by one;
-#  - a second start while one runs exits at once and touches no file;
+#  - a second start while one runs has it show its window, exits at once
+#    with success and touches no file;
 #  - SIGTERM ends the program through its close-down (session log, store
 #    backup) with success.
 # Usage: scripts/smoke-start.sh [path/to/kelvo]

@@ -21,6 +21,7 @@ PlatformServices PlatformServices::create() {
     PlatformServices services;
     const Environment env = processEnvironment();
     if (auto lock = FileInstanceLock::create(env)) {
+        services.instanceDoor = (*lock)->path().parent_path() / "kelvo.socket";
         services.lock = std::move(lock).value();
     } else {
         services.lock = std::make_unique<UnavailableInstanceLock>(lock.error());

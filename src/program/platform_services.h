@@ -9,6 +9,7 @@
 #include "platform/special_folders.h"
 #include "startup/startup_sequence.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace kelvo {
@@ -23,13 +24,19 @@ struct PlatformServices {
     std::unique_ptr<ProcessTable> processes;
     std::unique_ptr<Clock> clock;
     std::unique_ptr<RandomSource> random;
+    /// Where the running instance listens for a later start: beside the
+    /// lock file; empty when there is no lock file.
+    std::filesystem::path instanceDoor;
 
     /// The Linux services for this user's session. Touches no file; a lock
     /// file that can't be made is reported by the start-up.
     static PlatformServices create();
 
-    /// What the start-up needs of them.
-    StartupServices forStartup() const { return {*lock, *folders, *keys, *clock, *random}; }
+    /// What the start-up needs of them, with instanceLock standing for
+    /// the lock (it may wrap it).
+    StartupServices forStartup(InstanceLock& instanceLock) const {
+        return {instanceLock, *folders, *keys, *clock, *random};
+    }
 };
 
 } // namespace kelvo

@@ -25,7 +25,9 @@ public:
     /// a second call while one runs does nothing.
     virtual void quitProgram() = 0;
 
-    /// Ends the program at once, without the close-down (runtime-error OK).
+    /// Ends the program at once, without the close-down, and with a failure
+    /// status: the end of something it could not go on from (the
+    /// runtime-error OK, the box that stopped the start).
     virtual void endProgramNow() = 0;
 
     /// Powers the computer off once delaySeconds have passed, giving the

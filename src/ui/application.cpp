@@ -44,9 +44,11 @@
 #include "ui/custom_edit_window.h"
 #include "ui/delete_command_window.h"
 #include "ui/diagnostic_window.h"
+#include "ui/instance_handover.h"
 #include "ui/main_window_menus.h"
 #include "ui/main_window_parts.h"
 #include "ui/profile_properties_window.h"
+#include "ui/profile_window_parts.h"
 #include "ui/program_speech.h"
 #include "ui/qt_app_control.h"
 #include "ui/qt_dialog_port.h"
@@ -144,11 +146,14 @@ public:
         QTimer::singleShot(0, [this] {
             const StartupOutcome outcome = m_startup.run();
             if (outcome == StartupOutcome::AnotherInstanceRuns) {
-                QCoreApplication::exit(0);
+                QCoreApplication::exit(m_instance.handOver());
                 return;
             }
             if (outcome == StartupOutcome::Running) {
                 m_refusalKeeping.sayKept();
+            }
+            if (outcome == StartupOutcome::Stopped || m_messageBoxes.startRefused()) {
+                m_control.startFailed();
             }
             // Stopped: the runtime-error window or the box saying what the
             // machine refused is open, and closing it ends us.
@@ -158,12 +163,24 @@ public:
                 main && m_windows.loaded(kCreateProfileWindowName) == nullptr) {
                 main->showIfNoTray();
             }
+            m_instance.serve([this] { showForLaterStart(); });
         });
         return QApplication::exec();
     }
 
 private:
     MainWindowParts* window() { return m_windowSteps.window(); }
+
+    /// What a later start asks for: the first run's wizard while it is
+    /// open, else the main window as the tray's Show gives it.
+    void showForLaterStart() {
+        if (QWidget* wizard = m_windows.loaded(kCreateProfileWindowName);
+            wizard != nullptr && wizard->isVisible()) {
+            comeToFront(wizard);
+        } else if (window()) {
+            window()->logic().trayShowClicked();
+        }
+    }
 
     /// A registered window by its name, loaded when it is not yet; null
     /// when it cannot be made yet.
@@ -599,7 +616,9 @@ private:
                 m_windows.unloadWindow(name);
             }
         }
-        m_windows.hideWindow(kMainWindowName);
+        if (window()) {
+            window()->window().withdraw();
+        }
     }
 
     void removeTrayIcon() {
@@ -678,6 +697,8 @@ private:
 
     // Services and state.
     PlatformServices m_platform = PlatformServices::create();
+    // A later start asks through it for the window.
+    InstanceHandover m_instance{*m_platform.lock, m_platform.instanceDoor};
     AppState m_state;
     QtDialogPort m_dialogs;
     QtAppControl m_control{*m_platform.shell};
@@ -730,7 +751,8 @@ private:
     WindowStartupHooks m_windowSteps{[this] { return makeMainWindow(); }, m_speechSteps,
                                      [this] { return upgradeMessage(); }, m_windows,
                                      startupWindows()};
-    StartupSequence m_startup{m_state, m_platform.forStartup(), m_messageBoxes, m_windowSteps};
+    StartupSequence m_startup{m_state, m_platform.forStartup(m_instance), m_messageBoxes,
+                              m_windowSteps};
 
     // Every road out (button, tray, window close, a spoken quit) ends here
     // once: the engine stops hearing before the files are saved.

@@ -295,6 +295,7 @@ void MainWindow::connectControls() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Closing the main window ends the program, by whatever road.
+    m_withdrawn = true;
     if (m_logic) {
         m_logic->formUnload();
     }
@@ -474,6 +475,8 @@ void MainWindow::setListeningImage(int image) {
 }
 
 void MainWindow::showWindow() {
+    // show() leaves a minimised window minimised.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
@@ -481,6 +484,20 @@ void MainWindow::showWindow() {
 
 void MainWindow::hideWindow() {
     hide();
+}
+
+void MainWindow::withdraw() {
+    m_withdrawn = true;
+    hide();
+}
+
+void MainWindow::setVisible(bool visible) {
+    // Without a tray a withdrawn window could only come back by voice.
+    if (!visible && isVisible() && !m_withdrawn && m_trayShown && !m_trayShown()) {
+        showMinimized();
+        return;
+    }
+    QMainWindow::setVisible(visible);
 }
 
 bool MainWindow::isWindowVisible() const {

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <map>
 
 class QAction;
@@ -31,6 +32,11 @@ public:
 
     /// Where user actions go; set once, before the window is shown.
     void setLogic(MainWindowLogic* logic) { m_logic = logic; }
+    /// Whether the tray can bring the window back; while it cannot, a hide
+    /// minimises the window rather than take it off the desktop. Set once.
+    void setTrayShown(std::function<bool()> trayShown) { m_trayShown = std::move(trayShown); }
+    /// Takes the window off the desktop whatever the tray: the program ends.
+    void withdraw();
 
     /// A control or menu item by its name (for example "BtnExit",
     /// "mnuAbout"), for the parts that handle them; null when unknown.
@@ -73,6 +79,7 @@ public:
     void showWindow() override;
     void hideWindow() override;
     bool isWindowVisible() const override;
+    void setVisible(bool visible) override;
 
     /// True once the window has been painted.
     bool painted() const { return m_painted; }
@@ -121,6 +128,8 @@ private:
     QLabel* m_webcamSelected = nullptr;
     QLabel* m_handednessPicture = nullptr;
     bool m_painted = false;
+    std::function<bool()> m_trayShown;
+    bool m_withdrawn = false;
 };
 
 } // namespace kelvo

@@ -59,6 +59,7 @@ MainWindowParts::MainWindowParts(MainWindowServices services, MainWindowPaths pa
       m_feedback(m_window, m_tray, m_logic), m_commandLists(m_window),
       m_customTab(m_window, services.boxes, std::move(customTab)) {
     m_window.setLogic(&m_logic);
+    m_window.setTrayShown([this] { return m_tray.isShown(); });
     connectCustomTabButtons(m_window, m_customTab);
 }
 

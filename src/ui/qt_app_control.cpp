@@ -84,12 +84,13 @@ void QtAppControl::quitProgram() {
         m_beforeExit();
     }
     m_ending = true;
-    QCoreApplication::exit(0);
+    QCoreApplication::exit(m_startFailed ? kFailureStatus : 0);
 }
 
 void QtAppControl::endProgramNow() {
     m_ending = true;
-    QCoreApplication::exit(0);
+    // Never asked for by the user: a launcher must not read success.
+    QCoreApplication::exit(kFailureStatus);
 }
 
 void QtAppControl::shutdownComputer(int delaySeconds, const std::string& comment,

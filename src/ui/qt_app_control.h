@@ -39,6 +39,14 @@ public:
     void shutdownComputer(int delaySeconds, const std::string& comment,
                           std::function<void(const std::string&)> refused) override;
 
+    /// The status of an end that something the program could not go on
+    /// from caused (endProgramNow, or any end after a failed start).
+    static constexpr int kFailureStatus = 1;
+
+    /// The start-up did not complete: whatever ends the program from now
+    /// on, it ends with kFailureStatus.
+    void startFailed() { m_startFailed = true; }
+
     /// True once quitProgram or endProgramNow has run.
     [[nodiscard]] bool ending() const { return m_ending; }
 
@@ -59,6 +67,7 @@ private:
     std::function<bool()> m_questionnaireCheck;
     bool m_closingDown = false;
     bool m_ending = false;
+    bool m_startFailed = false;
 };
 
 } // namespace kelvo

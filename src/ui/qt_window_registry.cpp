@@ -103,6 +103,8 @@ void QtWindowRegistry::showWindow(std::string_view name) {
     if (QWidget* window = load(name)) {
         // show() does nothing to a window on screen, not even raise it.
         const bool onScreen = window->isVisible();
+        // Nor does it bring back a minimised one.
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         window->show();
         if (onScreen) {
             QEvent again(windowAskedAgainEvent());

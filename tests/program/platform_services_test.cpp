@@ -11,7 +11,7 @@ TEST(PlatformServicesTest, MakesEveryServiceWithoutTouchingData) {
     PlatformServices services = PlatformServices::create();
     ASSERT_TRUE(services.lock && services.folders && services.keys && services.shell &&
                 services.processes && services.clock && services.random);
-    const StartupServices startup = services.forStartup();
+    const StartupServices startup = services.forStartup(*services.lock);
     EXPECT_EQ(&startup.folders, services.folders.get());
     EXPECT_EQ(&startup.lock, services.lock.get());
     // Run from the build tree, the program folder is the source resources.

@@ -233,6 +233,29 @@ TEST_F(MainWindowTest, TrayWithoutNotificationAreaIsSafe) {
     EXPECT_TRUE(window->isVisible());
 }
 
+// Without a tray a window taken off the desktop could only come back by
+// voice: Hide minimises it and Show brings it back; the end withdraws it.
+TEST_F(MainWindowTest, WithoutATrayHideOnlyMinimises) {
+    load();
+    bool trayShown = false;
+    window->setTrayShown([&] { return trayShown; });
+    logic->trayShowClicked();
+    window->button("btnHide")->click();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isMinimized());
+    logic->trayShowClicked();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isMinimized());
+
+    trayShown = true;
+    window->button("btnHide")->click();
+    EXPECT_FALSE(window->isVisible());
+    trayShown = false;
+    logic->trayShowClicked();
+    window->withdraw();
+    EXPECT_FALSE(window->isVisible());
+}
+
 TEST_F(MainWindowTest, TheListeningPictureAndTheTrayItemSleepOrWake) {
     int toggles = 0;
     hooks.toggleListening = [&] { ++toggles; };

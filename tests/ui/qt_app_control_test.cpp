@@ -123,12 +123,20 @@ TEST_F(QtAppControlTest, QuitWithoutACloseDownBacksUpTheStore) {
     EXPECT_EQ(backups, 1);
 }
 
-TEST_F(QtAppControlTest, EndProgramNowSkipsTheCloseDown) {
+// The runtime-error OK and the box that stopped the start end the program
+// unasked: a launcher must not read success.
+TEST_F(QtAppControlTest, EndProgramNowSkipsTheCloseDownAndEndsWithFailure) {
     int closeDowns = 0;
     control.setCloseDown([&] { ++closeDowns; });
-    EXPECT_EQ(runInLoop([&] { control.endProgramNow(); }), 0);
+    EXPECT_EQ(runInLoop([&] { control.endProgramNow(); }), QtAppControl::kFailureStatus);
+    EXPECT_NE(QtAppControl::kFailureStatus, 0);
     EXPECT_EQ(closeDowns, 0);
     EXPECT_TRUE(control.ending());
+}
+
+TEST_F(QtAppControlTest, AQuitAfterAFailedStartEndsWithFailure) {
+    control.startFailed();
+    EXPECT_EQ(runInLoop([&] { control.quitProgram(); }), QtAppControl::kFailureStatus);
 }
 
 TEST_F(QtAppControlTest, PumpEventsRunsWaitingEvents) {

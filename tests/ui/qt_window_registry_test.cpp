@@ -72,6 +72,14 @@ TEST_F(QtWindowRegistryTest, HideKeepsTheWindowLoaded) {
     EXPECT_EQ(registry.loadedWindows(), Names{"mouse"});
 }
 
+// "show kelvo" after a hide that only minimised (no tray).
+TEST_F(QtWindowRegistryTest, ShowBringsBackAMinimisedWindow) {
+    registry.showWindow("mouse");
+    registry.loaded("mouse")->showMinimized();
+    registry.showWindow("mouse");
+    EXPECT_FALSE(registry.loaded("mouse")->isMinimized());
+}
+
 TEST_F(QtWindowRegistryTest, UnloadClosesAndDestroysTheWindow) {
     registry.showWindow("frmabout");
     QPointer<QWidget> window = registry.loaded("frmabout");
