@@ -138,7 +138,12 @@ MusicInterpreter::MusicInterpreter(MusicParts parts) : m_p(parts) {}
 
 bool MusicInterpreter::checkiTunes(const std::string& text) {
     try {
-        return interpret(text);
+        const bool handled = interpret(text);
+        // Said after the command acted, never in its place.
+        if (!m_notRaised.empty()) {
+            m_p.boxes.showNotice(kPlayerTitle, std::exchange(m_notRaised, {}), 1, false);
+        }
+        return handled;
     } catch (const std::exception& failure) {
         // Never left in dictation, nor with words pending, after a failure.
         m_p.feedback.setBusyPointer(false);
@@ -440,8 +445,11 @@ bool MusicInterpreter::attachPlayer() {
     if (attached) {
         return true;
     }
-    // The player's side names what went wrong: none there, gone, or a
-    // raise it promised and refused.
+    if (attached.number() == music_error::kNotRaised) {
+        m_notRaised = attached.message();
+        return true;
+    }
+    // The player's side names what went wrong: none there, or gone.
     if (attached.number() == music_error::kNoPlayer ||
         attached.number() == music_error::kPlayerGone ||
         attached.number() == music_error::kNotOffered) {

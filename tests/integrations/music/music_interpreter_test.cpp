@@ -220,12 +220,14 @@ TEST(MusicInterpreter, NoPlayerClearsThePendingModeAndListensAgain) {
     EXPECT_EQ(rig.lastBox(), "No music player is installed.") << "the player says why";
 }
 
-TEST(MusicInterpreter, APlayerThatWouldNotComeToTheFrontIsSaidInItsWords) {
+TEST(MusicInterpreter, APlayerThatWouldNotComeToTheFrontIsDrivenAndThatIsSaidAfter) {
     MusicRig rig;
-    rig.player.failAttach = Status::failure(music_error::kNotOffered, "It stays behind.");
-    EXPECT_FALSE(rig.say("pause music"));
+    rig.player.failAttach = Status::failure(music_error::kNotRaised, "It stays behind.");
+    EXPECT_TRUE(rig.say("pause music"));
+    EXPECT_EQ(rig.player.calls, (std::vector<std::string>{"attach", "pause"}));
+    ASSERT_EQ(rig.dialogs.shown.size(), 1u);
+    EXPECT_EQ(rig.dialogs.shown[0].kind, "notice");
     EXPECT_EQ(rig.lastBox(), "It stays behind.");
-    EXPECT_EQ(rig.player.calls, std::vector<std::string>{"attach"});
 }
 
 TEST(MusicInterpreter, TwoStepPhraseIsRefusedBeforeItAsksForWords) {
