@@ -22,6 +22,7 @@ namespace {
 constexpr int kBeepHz = 500;
 constexpr int kBeepMs = 200;
 constexpr const char* kMusicLocation = "FmouPcit";
+constexpr const char* kSearchLocation = "FmouPsl";
 constexpr const char* kPlayerTitle = "Music Player";
 constexpr const char* kSearchTitle = "Playlist Search";
 /// The listening changed while the beep played: no words are asked for.
@@ -579,6 +580,11 @@ void MusicInterpreter::searchFailure(const Status& failure) {
         showFailure(failure);
         break;
     default:
+        if (error_number::isMachineRefusal(failure.number())) {
+            // Said in words, as every refusal of the machine.
+            m_p.boxes.reportError(failure.number(), failure.message(), kSearchLocation);
+            break;
+        }
         // The search's own trap: a plain box, and the program goes on.
         message(kSearchTitle, std::to_string(failure.number()) + "\n" + failure.message());
         break;
