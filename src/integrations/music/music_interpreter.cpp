@@ -186,6 +186,10 @@ bool MusicInterpreter::runOneStep(const OneStepMusicPhrase& row, const std::stri
     if (!attachPlayer()) {
         return false;
     }
+    if (row.action == MusicAction::ShowPlayer) {
+        // Bringing it to the front is the command itself: its own result says how it went.
+        m_notRaised.clear();
+    }
     if (Status done = runAction(row.action); !done) {
         showFailure(done);
     }

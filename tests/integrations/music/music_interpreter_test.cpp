@@ -230,6 +230,10 @@ TEST(MusicInterpreter, APlayerThatWouldNotComeToTheFrontIsDrivenAndThatIsSaidAft
     ASSERT_EQ(rig.dialogs.shown.size(), 1u);
     EXPECT_EQ(rig.dialogs.shown[0].kind, "notice");
     EXPECT_EQ(rig.lastBox(), "It stays behind.");
+    rig.dialogs.shown.clear();
+    EXPECT_TRUE(rig.say("show player"));
+    EXPECT_TRUE(rig.dialogs.shown.empty())
+        << "showing it is the command itself, said by its result";
 }
 
 TEST(MusicInterpreter, TwoStepPhraseIsRefusedBeforeItAsksForWords) {
