@@ -165,6 +165,12 @@ Wording wordingFor(std::string_view location, std::string_view description) {
         return {"Voice Profile Not Saved", "kelvo could not use the voice profile's folder.",
                 "kelvo goes on with the profile it had."};
     }
+    if (location == "FmouPsl") {
+        return {"Music Search Not Saved",
+                "kelvo could not put what your music search found in the \"kelvo search\" "
+                "playlist, so nothing of it plays.",
+                "kelvo goes on listening."};
+    }
     if (location == "FmouPcit" && contains(description, "playlist")) {
         return {"Playlist Not Saved", "kelvo could not save the playlist.",
                 "kelvo goes on listening."};
@@ -210,7 +216,8 @@ std::string withTheRightNamed(std::string reason, std::string_view description) 
     }
     const bool writing = contains(description, "write") || contains(description, "written") ||
                          contains(description, "make") || contains(description, "save") ||
-                         contains(description, "backed up") || contains(description, "replace");
+                         contains(description, "backed up") || contains(description, "replace") ||
+                         contains(description, "delete");
     const bool reading = contains(description, "read") || contains(description, "open");
     if (writing) {
         return "kelvo has no right to write there";

@@ -99,9 +99,9 @@ public:
         // What the close-down could not do is read before the program ends.
         m_control.setBeforeExit([this] { m_messageBoxes.waitForRefusals(); });
         m_messageBoxes.setAudioProblemHandler([this] {
-            helpWithAudioProblem(
-                {m_opener, *m_platform.shell, [this] { (void)configureMicrophone(); }},
-                m_state.startup.programFolder);
+            helpWithAudioProblem({m_opener, *m_platform.shell, m_messageBoxes,
+                                  [this] { (void)configureMicrophone(); }},
+                                 m_state.startup.programFolder);
         });
         m_control.setQuestionnaireCheck(
             [this] { return m_menus && m_menus->questionnaire().checkSurveyDue(true); });

@@ -201,10 +201,11 @@ Status LibraryMusicPlayer::deletePlaylist(const MusicPlaylist& playlist) {
         return m_player.deletePlaylist(playlist);
     }
     std::error_code ec;
-    fs::remove(pathOfFileUri(playlist.id), ec);
+    const fs::path file = pathOfFileUri(playlist.id);
+    fs::remove(file, ec);
     if (ec) {
-        return Status::failure(75, "cannot delete the playlist '" + playlist.name +
-                                       "': " + ec.message());
+        return Status::failure(75, "The playlist '" + playlist.name + "' could not be deleted: " +
+                                       file.string() + ": " + ec.message());
     }
     return {};
 }

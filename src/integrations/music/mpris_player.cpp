@@ -160,12 +160,22 @@ Status MprisPlayer::raiseIfItCan() {
         // A player without the property cannot raise itself either.
         return canRaise.error().number() == music_error::kNotOffered ? Status{} : canRaise.error();
     }
-    if (!isTrue(canRaise)) {
+    if (!isTrue(canRaise) || m_raiseRefused.count(m_name) != 0) {
         return {};
     }
-    return limitOr(m_bus->call(m_name, kPath, kRoot, "Raise"),
-                   "The music player says it can bring its window to the front, but it does "
-                   "not let other programs do so.");
+    const Status raised = m_bus->call(m_name, kPath, kRoot, "Raise");
+    if (raised) {
+        return {};
+    }
+    // Asked again, it would refuse again, or hold each command for as long
+    // as a call may take.
+    m_raiseRefused.insert(m_name);
+    const std::string why = raised.number() == music_error::kNotOffered
+                                ? "it does not let other programs do so"
+                                : "it did not come when asked";
+    return Status::failure(music_error::kNotRaised,
+                           "The music player says it can bring its window to the front, but " +
+                               why + ".  kelvo drives it without bringing it to the front.");
 }
 
 Status MprisPlayer::startAndWait() {

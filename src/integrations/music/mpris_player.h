@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace kelvo {
@@ -117,6 +118,8 @@ private:
     std::string m_name;
     /// The volume each player had before it was muted here.
     std::map<std::string, double> m_volumeBeforeMute;
+    /// The players whose promised raise failed: they are no longer asked.
+    std::set<std::string> m_raiseRefused;
 };
 
 } // namespace kelvo

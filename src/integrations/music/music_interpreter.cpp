@@ -22,6 +22,7 @@ namespace {
 constexpr int kBeepHz = 500;
 constexpr int kBeepMs = 200;
 constexpr const char* kMusicLocation = "FmouPcit";
+constexpr const char* kSearchLocation = "FmouPsl";
 constexpr const char* kPlayerTitle = "Music Player";
 constexpr const char* kSearchTitle = "Playlist Search";
 /// The listening changed while the beep played: no words are asked for.
@@ -138,7 +139,12 @@ MusicInterpreter::MusicInterpreter(MusicParts parts) : m_p(parts) {}
 
 bool MusicInterpreter::checkiTunes(const std::string& text) {
     try {
-        return interpret(text);
+        const bool handled = interpret(text);
+        // Said after the command acted, never in its place.
+        if (!m_notRaised.empty()) {
+            m_p.boxes.showNotice(kPlayerTitle, std::exchange(m_notRaised, {}), 1, false);
+        }
+        return handled;
     } catch (const std::exception& failure) {
         // Never left in dictation, nor with words pending, after a failure.
         m_p.feedback.setBusyPointer(false);
@@ -179,6 +185,10 @@ bool MusicInterpreter::runOneStep(const OneStepMusicPhrase& row, const std::stri
     }
     if (!attachPlayer()) {
         return false;
+    }
+    if (row.action == MusicAction::ShowPlayer) {
+        // Bringing it to the front is the command itself: its own result says how it went.
+        m_notRaised.clear();
     }
     if (Status done = runAction(row.action); !done) {
         showFailure(done);
@@ -440,8 +450,11 @@ bool MusicInterpreter::attachPlayer() {
     if (attached) {
         return true;
     }
-    // The player's side names what went wrong: none there, gone, or a
-    // raise it promised and refused.
+    if (attached.number() == music_error::kNotRaised) {
+        m_notRaised = attached.message();
+        return true;
+    }
+    // The player's side names what went wrong: none there, or gone.
     if (attached.number() == music_error::kNoPlayer ||
         attached.number() == music_error::kPlayerGone ||
         attached.number() == music_error::kNotOffered) {
@@ -571,6 +584,11 @@ void MusicInterpreter::searchFailure(const Status& failure) {
         showFailure(failure);
         break;
     default:
+        if (error_number::isMachineRefusal(failure.number())) {
+            // Said in words, as every refusal of the machine.
+            m_p.boxes.reportError(failure.number(), failure.message(), kSearchLocation);
+            break;
+        }
         // The search's own trap: a plain box, and the program goes on.
         message(kSearchTitle, std::to_string(failure.number()) + "\n" + failure.message());
         break;

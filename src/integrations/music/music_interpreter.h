@@ -74,6 +74,8 @@ private:
     void message(const std::string& title, const std::string& text);
 
     MusicParts m_p;
+    /// Why the player did not come to the front, said once the command acted.
+    std::string m_notRaised;
 };
 
 /// The volume a second step's words ask for, clamped to 0-100: digits

@@ -40,6 +40,9 @@ inline constexpr int kNoPlayer = 429;
 inline constexpr int kPlayerGone = 462;
 /// The player cannot do this at all; the message names the limit.
 inline constexpr int kNotOffered = 438;
+/// attach() found the player but it did not come to the front as it said
+/// it could: the player is driven all the same.
+inline constexpr int kNotRaised = 440;
 } // namespace music_error
 
 /// What the words of a two-step command are taken for.
@@ -72,8 +75,10 @@ public:
     /// running, else the user's default player, started and waited for;
     /// then brings it to the front where it can raise itself (its size and
     /// small-player state kept), and leaves one that cannot as it is.
-    /// Fails with kNoPlayer, and a message for the user, when there is none;
-    /// a raise the player promised and refused fails too.
+    /// Fails with kNoPlayer, and a message for the user, when there is none.
+    /// A raise the player promised but refused or left unanswered gives
+    /// kNotRaised once, and that player is not asked to raise itself again:
+    /// the player is attached all the same.
     virtual Status attach() = 0;
 
     /// Whether the player can take this step at all, asked before the

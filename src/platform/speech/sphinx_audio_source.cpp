@@ -2,7 +2,9 @@
 
 #include "platform/speech/sphinx_wav.h"
 
+#include <pulse/context.h>
 #include <pulse/error.h>
+#include <pulse/mainloop.h>
 #include <pulse/simple.h>
 
 #include <algorithm>
@@ -123,7 +125,50 @@ private:
     Clock::time_point m_lastData{};
 };
 
+/// How long the sound server has to answer: inputs are opened on the
+/// window's thread, again every few seconds while none works, and a server
+/// that accepts the connection but never answers would hold it for good.
+constexpr std::chrono::milliseconds kServerAnswerWait{500};
+
+/// False when the sound server the input would use was reached but did not
+/// answer within the wait; true otherwise (also when it is not there at all,
+/// which opening the input says in its own words).
+bool soundServerAnswersIn(std::chrono::milliseconds wait) {
+    pa_mainloop* loop = pa_mainloop_new();
+    pa_context* context = pa_context_new(pa_mainloop_get_api(loop), "kelvo");
+    bool answers = true;
+    if (context != nullptr &&
+        pa_context_connect(context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) >= 0) {
+        const auto deadline = Clock::now() + wait;
+        for (;;) {
+            const pa_context_state_t state = pa_context_get_state(context);
+            if (state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state)) {
+                break;
+            }
+            const auto left =
+                std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now());
+            if (left.count() <= 0) {
+                answers = false;
+                break;
+            }
+            if (pa_mainloop_prepare(loop, static_cast<int>(left.count())) < 0 ||
+                pa_mainloop_poll(loop) < 0 || pa_mainloop_dispatch(loop) < 0) {
+                break;
+            }
+        }
+        pa_context_disconnect(context);
+    }
+    if (context != nullptr) {
+        pa_context_unref(context);
+    }
+    pa_mainloop_free(loop);
+    return answers;
+}
+
 Result<std::unique_ptr<SpeechAudioSource>> openPulse(const std::string& device = {}) {
+    if (!soundServerAnswersIn(kServerAnswerWait)) {
+        return Status::failure(EIO, "no microphone: the sound server does not answer");
+    }
     pa_sample_spec spec{PA_SAMPLE_S16LE, static_cast<std::uint32_t>(kSpeechSampleRate), 1};
     // Small fragments keep the delay between speech and result short.
     pa_buffer_attr attributes{};

@@ -21,7 +21,7 @@ namespace kelvo {
 namespace {
 
 /// How the player answers about its window.
-enum class Window { NoRaise, Raises, RefusesRaise };
+enum class Window { NoRaise, Raises, RefusesRaise, NeverAnswersRaise };
 
 /// Answers the calls a playlist listing and choice make, and those of a
 /// raise; everything else is an unknown method. Runs on its own thread with
@@ -129,8 +129,18 @@ private:
             const char* path = nullptr;
             dbus_message_iter_get_basic(&in, &path);
             record(std::string("activate ") + path);
-        } else if (member == "Raise" && m_window == Window::Raises) {
+        } else if (member == "Raise" && m_window != Window::NoRaise) {
             record("raise");
+            if (m_window == Window::NeverAnswersRaise) {
+                dbus_message_unref(reply);
+                return;
+            }
+            if (m_window == Window::RefusesRaise) {
+                dbus_message_unref(reply);
+                reply = dbus_message_new_error(call, DBUS_ERROR_FAILED, "no window");
+            }
+        } else if (member == "Pause") {
+            record("pause");
         } else {
             dbus_message_unref(reply);
             reply = dbus_message_new_error(call, DBUS_ERROR_UNKNOWN_METHOD, "not here");
@@ -238,14 +248,19 @@ TEST(MprisPlayerWindow, EachUseRaisesAPlayerThatCanRaiseAndLeavesOneThatCannot) 
         EXPECT_TRUE(fixed.calls().empty());
         EXPECT_EQ(windowRaises, 0) << "its window is left as it is";
     }
-    {
-        PlaylistPlayer refusing(address, "fake", Window::RefusesRaise);
+    // A raise refused or left unanswered is said once; the player is driven
+    // all the same and not asked again.
+    for (const Window window : {Window::RefusesRaise, Window::NeverAnswersRaise}) {
+        PlaylistPlayer refusing(address, "fake", window);
         MprisPlayer player(raisingWindows());
         const Status attached = player.attach();
-        EXPECT_EQ(attached.number(), music_error::kNotOffered);
+        EXPECT_EQ(attached.number(), music_error::kNotRaised);
         EXPECT_NE(attached.message().find("says it can bring its window to the front"),
                   std::string::npos)
             << attached.message();
+        EXPECT_TRUE(player.pause());
+        EXPECT_TRUE(player.attach());
+        EXPECT_EQ(refusing.calls(), (std::vector<std::string>{"raise", "pause"}));
     }
     kill(busPid, SIGTERM);
     unsetenv("DBUS_SESSION_BUS_ADDRESS");

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -220,12 +222,18 @@ TEST(MusicInterpreter, NoPlayerClearsThePendingModeAndListensAgain) {
     EXPECT_EQ(rig.lastBox(), "No music player is installed.") << "the player says why";
 }
 
-TEST(MusicInterpreter, APlayerThatWouldNotComeToTheFrontIsSaidInItsWords) {
+TEST(MusicInterpreter, APlayerThatWouldNotComeToTheFrontIsDrivenAndThatIsSaidAfter) {
     MusicRig rig;
-    rig.player.failAttach = Status::failure(music_error::kNotOffered, "It stays behind.");
-    EXPECT_FALSE(rig.say("pause music"));
+    rig.player.failAttach = Status::failure(music_error::kNotRaised, "It stays behind.");
+    EXPECT_TRUE(rig.say("pause music"));
+    EXPECT_EQ(rig.player.calls, (std::vector<std::string>{"attach", "pause"}));
+    ASSERT_EQ(rig.dialogs.shown.size(), 1u);
+    EXPECT_EQ(rig.dialogs.shown[0].kind, "notice");
     EXPECT_EQ(rig.lastBox(), "It stays behind.");
-    EXPECT_EQ(rig.player.calls, std::vector<std::string>{"attach"});
+    rig.dialogs.shown.clear();
+    EXPECT_TRUE(rig.say("show player"));
+    EXPECT_TRUE(rig.dialogs.shown.empty())
+        << "showing it is the command itself, said by its result";
 }
 
 TEST(MusicInterpreter, TwoStepPhraseIsRefusedBeforeItAsksForWords) {
@@ -330,12 +338,18 @@ TEST(MusicInterpreter, WhatRunsDuringTheBeepCanCallOffTheDictation) {
 TEST(MusicInterpreter, ASearchListTheDiskRefusesIsSaidInABoxAndCommandsGoOn) {
     MusicRig rig;
     rig.say("search music");
-    rig.player.failNextCreate =
-        Status::failure(75, "cannot write kelvo search.m3u: Read-only file system");
+    rig.player.failNextCreate = Status::failure(
+        75, "The playlist 'kelvo search' could not be written in your music folder: cannot "
+            "write /h/Music/kelvo search.m3u: " +
+                std::string(std::strerror(EROFS)));
     EXPECT_TRUE(rig.say("Moonlight"));
     ASSERT_EQ(rig.dialogs.shown.size(), 1u);
-    EXPECT_EQ(rig.dialogs.shown[0].kind, "modeless") << "not the window that ends the program";
-    EXPECT_EQ(rig.lastBox(), "75\ncannot write kelvo search.m3u: Read-only file system");
+    EXPECT_EQ(rig.dialogs.shown[0].kind, "refusal") << "not the window that ends the program";
+    EXPECT_EQ(rig.dialogs.shown[0].title, "Music Search Not Saved");
+    EXPECT_NE(rig.lastBox().find("/h/Music/kelvo search.m3u\nWhy: the disk is read-only.\n\n"
+                                 "kelvo goes on listening."),
+              std::string::npos)
+        << rig.lastBox();
     EXPECT_TRUE(rig.state.iTunesPendingMode.empty());
     EXPECT_TRUE(rig.listeningForCommands());
     EXPECT_TRUE(rig.say("next track"));

@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <chrono>
+#include <cstdlib>
+#include <future>
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace kelvo::speech {
@@ -109,6 +113,33 @@ TEST(SphinxAudioSource, FifoWaitsForASlowWriterInsteadOfFillingInNoise) {
     late.join();
     EXPECT_EQ(chunk, std::vector<std::int16_t>(1600, 1000));
     ::close(writer);
+}
+
+TEST(SphinxAudioSource, ASoundServerThatNeverAnswersIsNoInputAfterAShortWait) {
+    fakes::TempDir dir;
+    const std::string socketPath = (dir / "native").string();
+    // Connections are accepted by the system and then left unanswered.
+    const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(server, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(server, 8), 0);
+    setenv("PULSE_SERVER", ("unix:" + socketPath).c_str(), 1);
+
+    // On a thread of its own, so that a hang fails the test instead of holding it.
+    auto opening = std::make_shared<std::promise<bool>>();
+    auto opened = opening->get_future();
+    std::thread([opening] {
+        opening->set_value(openSpeechAudioSource({AudioSourceKind::Default, {}}).ok());
+    }).detach();
+    ASSERT_EQ(opened.wait_for(std::chrono::seconds(5)), std::future_status::ready)
+        << "opening the input waits on the sound server";
+    EXPECT_FALSE(opened.get());
+    unsetenv("PULSE_SERVER");
+    ::close(server);
 }
 
 } // namespace
