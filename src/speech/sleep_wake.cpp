@@ -56,10 +56,16 @@ Status SleepWake::muteUnmute(std::int16_t mode) {
     const bool sleep = mode == kModeSleep || (mode == kModeToggle && !m_state.asleep);
     const StateTexts& texts = sleep ? kSleep : kWake;
 
-    // Ends any dictation of a search or location still waiting for words.
     auto g = grammar();
     if (!g)
         return g.error();
+    const std::string file = texts.grammarFile != nullptr ? texts.grammarFile : m_state.grammarFile;
+    // A grammar the start could not put back would fail to load: the state
+    // in force holds, and the engine has said why.
+    if (m_engine.passesOver(file))
+        return {};
+
+    // Ends any dictation of a search or location still waiting for words.
     if (auto s = (*g)->cmdSetRuleIdState(speech::kAllRules, RuleState::Inactive); !s)
         return s;
     m_app.pumpEvents();
@@ -74,7 +80,6 @@ Status SleepWake::muteUnmute(std::int16_t mode) {
 
     if (g = grammar(); !g)
         return g.error();
-    const std::string file = texts.grammarFile != nullptr ? texts.grammarFile : m_state.grammarFile;
     if (auto s = (*g)->cmdLoadFromFile(m_engine.grammarPath(file).string(), LoadOption::Dynamic);
         !s)
         return s;
