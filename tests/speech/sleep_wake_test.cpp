@@ -116,7 +116,7 @@ TEST_F(SleepWakeTest, AGrammarTheStartToldOfAsDamagedKeepsTheStateAndIsSaidOnce)
     }
     EXPECT_FALSE(rig.state.asleep || rig.state.muted);
     EXPECT_TRUE(hearsNormalGrammar());
-    EXPECT_TRUE(rig.feedback.calls.empty());
+    EXPECT_EQ(rig.feedback.trayIcon, TrayIconKind::Listening);
     ASSERT_EQ(rig.dialogs.shown.size(), 1u);
     EXPECT_EQ(rig.dialogs.shown[0].kind, "refusal");
     EXPECT_EQ(rig.dialogs.shown[0].title, "kelvo Cannot Sleep");
@@ -125,8 +125,13 @@ TEST_F(SleepWakeTest, AGrammarTheStartToldOfAsDamagedKeepsTheStateAndIsSaidOnce)
     ASSERT_TRUE(writeFileAtomically(rig.dir / "en_CLICK.XML", "<GRAMMAR><RULE").ok());
     rig.state.damagedDataFiles.names = {"en_CLICK.XML"};
     rig.state.muted = rig.state.asleep = true;
+    // The phrase's feedback shows the tray as listening; the state that
+    // holds is shown again.
+    rig.feedback.setTrayIcon(TrayIconKind::Listening, "Kelvo Is Listening");
     ASSERT_TRUE(sleepWake.muteUnmute(kModeWake).ok());
     EXPECT_TRUE(rig.state.asleep && rig.state.muted);
+    EXPECT_EQ(rig.feedback.trayTip, "Kelvo Is NOT Listening");
+    EXPECT_EQ(rig.feedback.indicator, kIndicatorAsleep);
     EXPECT_EQ(rig.dialogs.shown.back().title, "kelvo Cannot Listen");
 }
 
