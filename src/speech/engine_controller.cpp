@@ -2,6 +2,7 @@
 
 #include "speech/feedback.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <utility>
@@ -114,9 +115,35 @@ void EngineController::showHearing(bool hearing) {
     m_feedback.setListeningIndicator(listening ? kIndicatorListening : kIndicatorAsleep);
     m_feedback.setTrayIcon(listening ? TrayIconKind::Listening : TrayIconKind::Asleep,
                            listening ? kListeningTip : kNotListeningTip);
-    if (hearing) {
+    if (listening) {
         m_feedback.welcome();
     }
+}
+
+bool EngineController::passesOver(const std::string& fileName) {
+    if (!m_state.damagedDataFiles.told(fileName))
+        return false;
+    if (std::find(m_passedOverSaid.begin(), m_passedOverSaid.end(), fileName) !=
+        m_passedOverSaid.end())
+        return true;
+    m_passedOverSaid.push_back(fileName);
+    const std::string damaged = grammarPath(fileName).string() +
+                                " is damaged, and kelvo could not put it back at its start.";
+    const std::string mend = "\n\nOnce kelvo may write to its data folder, start it again: the "
+                             "file is then put back as installed.";
+    if (fileName == kSleepGrammarFile)
+        m_boxes.showRefusal(
+            Refusal{"kelvo Cannot Sleep",
+                    "kelvo cannot go to sleep until its sleep grammar is mended: " + damaged +
+                        "\n\nkelvo stays awake and listening meanwhile." + mend,
+                    ""});
+    else if (fileName == m_state.grammarFile)
+        m_boxes.showRefusal(Refusal{"kelvo Cannot Listen",
+                                    "kelvo cannot listen to your commands until its grammar is "
+                                    "mended: " +
+                                        damaged + "\n\nkelvo sleeps meanwhile." + mend,
+                                    ""});
+    return true;
 }
 
 Status EngineController::missing(const char* what) {
@@ -277,12 +304,17 @@ Status EngineController::startListening() {
         return fail(status);
 
     m_step = "sl8";
-    // A grammar the start told the user it could not put back leaves the
-    // engine without commands: the error window's OK would end the program.
-    if (auto status = m_objects.grammar->cmdLoadFromFile(grammarPath(m_state.grammarFile).string(),
-                                                         LoadOption::Dynamic);
-        !status && !m_state.damagedDataFiles.told(m_state.grammarFile))
-        return fail(status);
+    // A restart on another profile while asleep stays asleep. Without its
+    // listening grammar the program can only sleep, and says so.
+    if (!m_state.muted && passesOver(m_state.grammarFile))
+        m_state.muted = m_state.asleep = true;
+    const std::string file = m_state.muted ? kSleepGrammarFile : m_state.grammarFile;
+    if (!m_state.damagedDataFiles.told(file)) {
+        if (auto status =
+                m_objects.grammar->cmdLoadFromFile(grammarPath(file).string(), LoadOption::Dynamic);
+            !status)
+            return fail(status);
+    }
 
     m_step = "sl9";
     m_app.pumpEvents();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelvo {
 
@@ -54,7 +55,9 @@ public:
     /// failure: "getaudioinput" leaves it to be awaited, and "startListening"
     /// then shows the engine waiting for it (not listening, a balloon, the
     /// audio-setup error) and takes it up once it opens, as an input lost
-    /// while running.
+    /// while running. "startListening" loads the grammar of the state (the
+    /// sleep grammar while asleep); a listening grammar passed over leaves
+    /// the program asleep.
     Status controlEngine(std::string_view action, const std::string& profileName);
 
     /// The objects made so far (any may be null).
@@ -98,6 +101,12 @@ public:
     std::filesystem::path grammarPath(const std::string& fileName) const {
         return m_dataFolder / fileName;
     }
+
+    /// True for a grammar file the start found damaged and could not put
+    /// back: loading it is passed over. The first time in the run for the
+    /// sleep or the listening grammar, a box says that sleeping (or
+    /// listening) is not possible until the file is mended.
+    bool passesOver(const std::string& fileName);
 
 private:
     /// The context's events on their way to the road; the controller
@@ -149,7 +158,7 @@ private:
     /// closing the box ends the program.
     Status refuseWithoutModel(const Status& error);
     /// Records whether the engine hears and shows it on the indicator and
-    /// the tray icon; hearing, also the welcome.
+    /// the tray icon; hearing and awake, also the welcome.
     void showHearing(bool hearing);
     Status missing(const char* what);
 
@@ -173,6 +182,8 @@ private:
     /// The loss balloon was shown and nothing has been heard since, so an
     /// input that opens and fails again at once is not said every retry.
     bool m_lossSaid = false;
+    /// Damaged grammar files whose box has been shown.
+    std::vector<std::string> m_passedOverSaid;
 };
 
 } // namespace kelvo

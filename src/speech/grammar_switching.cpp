@@ -104,11 +104,16 @@ Status GrammarSwitcher::resetGrammarDueToCounter() {
     // Zeroed first: a recognition handled inside the pumps below ends with
     // this call too and must not start a second reload.
     m_state.commandCounter = 0;
-    if (auto s = loadAndActivate(kSleepGrammarFile); !s)
-        return s;
+    // A grammar the start could not put back is left out; the one in force
+    // stays.
+    const DamagedDataFiles& damaged = m_state.damagedDataFiles;
+    if (!damaged.told(kSleepGrammarFile)) {
+        if (auto s = loadAndActivate(kSleepGrammarFile); !s)
+            return s;
+    }
     // Asleep, the sleep grammar is the one to keep: the reload must not wake
     // the program.
-    if (m_state.muted)
+    if (m_state.muted || damaged.told(m_state.grammarFile))
         return {};
     return loadAndActivate(m_state.grammarFile);
 }
@@ -123,25 +128,26 @@ Status GrammarSwitcher::RC_RequestUI(long /*streamNumber*/, long /*streamPositio
 
     m_feedback.setBusyPointer(true);
     m_feedback.setTrainingMenuEnabled(false);
-    Status status = LoadDifferentGrammar(kTrainingGrammarFile);
-    if (status) {
-        if (showTraining)
-            status = showTraining();
-        else if (auto* rc = m_engine.objects().rc.get())
-            status =
-                rc->recognizer().displayUI("Voice Profile Training", speech::kUiUserTraining, "");
-        else
-            status =
-                Status::failure(kObjectNotSet, "Object variable not set (recognition context)");
-        if (!status)
-            m_boxes.reportError(status.number(), status.message(), "FmouPrcrui");
-    }
+    // A training grammar that did not load has been reported or told of at
+    // the start: the user said Yes, so the screen still opens.
+    const Status loaded = LoadDifferentGrammar(kTrainingGrammarFile);
+    Status status;
+    if (showTraining)
+        status = showTraining();
+    else if (auto* rc = m_engine.objects().rc.get())
+        status = rc->recognizer().displayUI("Voice Profile Training", speech::kUiUserTraining, "");
+    else
+        status = Status::failure(kObjectNotSet, "Object variable not set (recognition context)");
+    if (!status)
+        m_boxes.reportError(status.number(), status.message(), "FmouPrcrui");
     // Whatever happened, listen with the grammar of the current state again
     // rather than stay on the training grammar.
     const Status restored =
         LoadDifferentGrammar(m_state.muted ? kSleepGrammarFile : m_state.grammarFile);
     m_feedback.setBusyPointer(false);
     m_feedback.setTrainingMenuEnabled(true);
+    if (!loaded)
+        return loaded;
     return status ? restored : status;
 }
 

@@ -32,12 +32,14 @@ public:
 
     /// After more than ten counted commands, zeroes the count and reloads
     /// the grammar in force: the sleep grammar while asleep, else the sleep
-    /// grammar and then the normal one. Below that, does nothing.
+    /// grammar and then the normal one. A grammar the start found damaged
+    /// and could not put back is left out. Below that, does nothing.
     Status resetGrammarDueToCounter();
 
     /// Handles the engine's request for a screen: only "UserTraining" is
-    /// asked about; a Yes runs the training with the training grammar and
-    /// then loads the sleep or normal grammar again.
+    /// asked about; a Yes runs the training with the training grammar (the
+    /// screen opens even when that grammar fails to load) and then loads
+    /// the sleep or normal grammar again.
     /// `showTraining`, when given, is the training screen; else the
     /// engine's own.
     Status RC_RequestUI(long streamNumber, long streamPosition, const std::string& type,

@@ -26,6 +26,22 @@ constexpr StateTexts kSleep{
 constexpr StateTexts kWake{nullptr,          kIndicatorListening,     "Kelvo Is Awake & Listening",
                            "Kelvo is Awake", TrayIconKind::Listening, "Kelvo Is Listening"};
 
+/// Shows the state on the indicator and the tray, with its balloon when
+/// asked.
+void showState(FeedbackPort& feedback, bool hearing, const StateTexts& texts, bool balloon) {
+    if (!hearing) {
+        // The grammar waits for the input to come back (a custom-command
+        // save loads it this way); until then nothing says kelvo listens.
+        feedback.setListeningIndicator(kSleep.indicator);
+        feedback.setTrayIcon(kSleep.icon, kSleep.tip);
+        return;
+    }
+    feedback.setListeningIndicator(texts.indicator);
+    if (balloon)
+        feedback.showBalloon(texts.balloonTitle, texts.balloonText);
+    feedback.setTrayIcon(texts.icon, texts.tip);
+}
+
 } // namespace
 
 void showNotListeningNotice(MessageBoxes& boxes, const std::string& cannot, bool comesBack,
@@ -56,10 +72,19 @@ Status SleepWake::muteUnmute(std::int16_t mode) {
     const bool sleep = mode == kModeSleep || (mode == kModeToggle && !m_state.asleep);
     const StateTexts& texts = sleep ? kSleep : kWake;
 
-    // Ends any dictation of a search or location still waiting for words.
     auto g = grammar();
     if (!g)
         return g.error();
+    const std::string file = texts.grammarFile != nullptr ? texts.grammarFile : m_state.grammarFile;
+    // A grammar the start could not put back would fail to load: the state
+    // in force holds, and the engine has said why. The feedback of the
+    // phrase showed the tray as listening, so the state is shown again.
+    if (m_engine.passesOver(file)) {
+        showState(m_feedback, m_state.hearing, m_state.asleep ? kSleep : kWake, false);
+        return {};
+    }
+
+    // Ends any dictation of a search or location still waiting for words.
     if (auto s = (*g)->cmdSetRuleIdState(speech::kAllRules, RuleState::Inactive); !s)
         return s;
     m_app.pumpEvents();
@@ -74,7 +99,6 @@ Status SleepWake::muteUnmute(std::int16_t mode) {
 
     if (g = grammar(); !g)
         return g.error();
-    const std::string file = texts.grammarFile != nullptr ? texts.grammarFile : m_state.grammarFile;
     if (auto s = (*g)->cmdLoadFromFile(m_engine.grammarPath(file).string(), LoadOption::Dynamic);
         !s)
         return s;
@@ -91,16 +115,7 @@ Status SleepWake::muteUnmute(std::int16_t mode) {
     if (auto s = (*g)->cmdSetRuleIdState(speech::kAllRules, RuleState::Active); !s)
         return s;
 
-    if (!m_state.hearing) {
-        // The grammar waits for the input to come back (a custom-command
-        // save loads it this way); until then nothing says kelvo listens.
-        m_feedback.setListeningIndicator(kSleep.indicator);
-        m_feedback.setTrayIcon(kSleep.icon, kSleep.tip);
-        return {};
-    }
-    m_feedback.setListeningIndicator(texts.indicator);
-    m_feedback.showBalloon(texts.balloonTitle, texts.balloonText);
-    m_feedback.setTrayIcon(texts.icon, texts.tip);
+    showState(m_feedback, m_state.hearing, texts, true);
     return {};
 }
 

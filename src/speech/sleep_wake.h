@@ -35,8 +35,10 @@ public:
 
     /// Sleeps (-1), wakes (1) or toggles (0). Any pending dictation ends.
     /// `muted` and `asleep` change together, right after the new grammar
-    /// loaded; a failure before that leaves them as they were. Any other
-    /// mode does nothing and fails.
+    /// loaded; a failure before that leaves them as they were. A grammar the
+    /// start found damaged and could not put back is passed over: nothing
+    /// changes, and the first time a box says why. Any other mode does
+    /// nothing and fails.
     Status muteUnmute(std::int16_t mode);
 
     /// Starts the tone and returns at once.

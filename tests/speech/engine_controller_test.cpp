@@ -346,15 +346,26 @@ TEST(EngineController, MissingGrammarFileFailsTheStart) {
 }
 
 // The start said it could not put the grammar back (a read-only data
-// folder): the engine goes on without its commands, without the error
-// window whose OK would end the program.
-TEST(EngineController, AGrammarTheStartToldOfAsDamagedStartsWithoutCommands) {
+// folder): the engine goes on asleep, shown as not listening and said once,
+// without the error window whose OK would end the program.
+TEST(EngineController, AGrammarTheStartToldOfAsDamagedStartsAsleep) {
     SpeechRig rig;
     ASSERT_TRUE(writeFileAtomically(rig.dir / "en_CLICK.XML", "<GRAMMAR><RULE").ok());
     rig.state.damagedDataFiles.names = {"en_CLICK.XML"};
-    EXPECT_TRUE(rig.start());
-    EXPECT_TRUE(rig.dialogs.shown.empty());
+    for (int start = 0; start < 2; ++start) {
+        ASSERT_TRUE(rig.controller.controlEngine("crankUpEngine", "").ok());
+        ASSERT_TRUE(rig.controller.controlEngine("getaudioinput", "").ok());
+        ASSERT_TRUE(rig.controller.controlEngine("startListening", "").ok());
+    }
+    EXPECT_TRUE(rig.state.asleep && rig.state.muted);
+    EXPECT_TRUE(rig.engine.couldHear("activate computer microphone"));
     EXPECT_FALSE(rig.engine.couldHear("open google"));
+    EXPECT_EQ(rig.feedback.indicator, kIndicatorAsleep);
+    EXPECT_EQ(rig.feedback.trayTip, "Kelvo Is NOT Listening");
+    EXPECT_EQ(std::count(rig.feedback.calls.begin(), rig.feedback.calls.end(), "welcome"), 0);
+    ASSERT_EQ(rig.dialogs.shown.size(), 1u);
+    EXPECT_EQ(rig.dialogs.shown[0].kind, "refusal");
+    EXPECT_EQ(rig.dialogs.shown[0].title, "kelvo Cannot Listen");
 }
 
 TEST(EngineController, ActionsOutOfOrderAreReportedNotCrashed) {

@@ -113,6 +113,16 @@ TEST_F(GrammarSwitchingTest, AGrammarTheStartToldOfAsDamagedFailsUnreported) {
     EXPECT_TRUE(rig.dialogs.shown.empty());
 }
 
+TEST_F(GrammarSwitchingTest, CounterReloadLeavesOutASleepGrammarTheStartToldOfAsDamaged) {
+    ASSERT_TRUE(writeFileAtomically(rig.dir / "en_CLICK_mute.XML", "<GRAMMAR><RULE").ok());
+    rig.state.damagedDataFiles.names = {"en_CLICK_mute.XML"};
+    rig.state.commandCounter = 11;
+    ASSERT_TRUE(switcher.resetGrammarDueToCounter().ok());
+    EXPECT_EQ(rig.state.commandCounter, 0);
+    EXPECT_TRUE(rig.engine.couldHear("open google"));
+    EXPECT_TRUE(rig.dialogs.shown.empty());
+}
+
 TEST_F(GrammarSwitchingTest, WithoutAnEngineNothingCrashes) {
     ASSERT_TRUE(rig.controller.controlEngine("shutdown", "").ok());
     rig.state.commandCounter = 11;
@@ -161,6 +171,15 @@ TEST_F(GrammarSwitchingTest, UserTrainingAnsweredYesTrainsThenRestoresTheGrammar
                                             "training menu on"}));
         EXPECT_EQ(rig.engine.couldHear("activate computer microphone"), muted);
     }
+}
+
+TEST_F(GrammarSwitchingTest, ATrainingGrammarThatFailsToLoadStillOpensTheScreen) {
+    ASSERT_TRUE(writeFileAtomically(rig.dir / "min.xml", "<GRAMMAR><RULE").ok());
+    rig.state.damagedDataFiles.names = {"min.xml"};
+    rig.dialogs.modalAnswers = {BoxButton::Yes};
+    (void)switcher.RC_RequestUI(1, 0, "UserTraining");
+    EXPECT_EQ(rig.engine.callsStartingWith("DisplayUI").size(), 1u);
+    EXPECT_TRUE(rig.engine.couldHear("open google"));
 }
 
 TEST_F(GrammarSwitchingTest, FailedTrainingScreenStillRestoresTheGrammar) {

@@ -2,6 +2,7 @@
 
 #include "fakes/fake_tone_output.h"
 #include "fakes/speech_rig.h"
+#include "platform/atomic_file.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,37 @@ TEST_F(SleepWakeTest, FailedLoadLeavesTheFlags) {
     EXPECT_FALSE(sleepWake.muteUnmute(kModeSleep).ok());
     EXPECT_FALSE(rig.state.muted || rig.state.asleep);
     EXPECT_TRUE(rig.feedback.calls.empty());
+}
+
+// The start said it could not put the file back (a read-only data folder):
+// the switch is left out, the state in force holds, and the user hears why
+// once, not the error window whose OK ends the program.
+TEST_F(SleepWakeTest, AGrammarTheStartToldOfAsDamagedKeepsTheStateAndIsSaidOnce) {
+    ASSERT_TRUE(writeFileAtomically(rig.dir / "en_CLICK_mute.XML", "<GRAMMAR><RULE").ok());
+    rig.state.damagedDataFiles.names = {"en_CLICK_mute.XML"};
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ASSERT_TRUE(sleepWake.muteUnmute(kModeSleep).ok());
+        ASSERT_TRUE(sleepWake.muteUnmute(kModeToggle).ok());
+    }
+    EXPECT_FALSE(rig.state.asleep || rig.state.muted);
+    EXPECT_TRUE(hearsNormalGrammar());
+    EXPECT_EQ(rig.feedback.trayIcon, TrayIconKind::Listening);
+    ASSERT_EQ(rig.dialogs.shown.size(), 1u);
+    EXPECT_EQ(rig.dialogs.shown[0].kind, "refusal");
+    EXPECT_EQ(rig.dialogs.shown[0].title, "kelvo Cannot Sleep");
+    rig.dialogs.closeRefusal();
+
+    ASSERT_TRUE(writeFileAtomically(rig.dir / "en_CLICK.XML", "<GRAMMAR><RULE").ok());
+    rig.state.damagedDataFiles.names = {"en_CLICK.XML"};
+    rig.state.muted = rig.state.asleep = true;
+    // The phrase's feedback shows the tray as listening; the state that
+    // holds is shown again.
+    rig.feedback.setTrayIcon(TrayIconKind::Listening, "Kelvo Is Listening");
+    ASSERT_TRUE(sleepWake.muteUnmute(kModeWake).ok());
+    EXPECT_TRUE(rig.state.asleep && rig.state.muted);
+    EXPECT_EQ(rig.feedback.trayTip, "Kelvo Is NOT Listening");
+    EXPECT_EQ(rig.feedback.indicator, kIndicatorAsleep);
+    EXPECT_EQ(rig.dialogs.shown.back().title, "kelvo Cannot Listen");
 }
 
 TEST_F(SleepWakeTest, UnknownModeDoesNothing) {

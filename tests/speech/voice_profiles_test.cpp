@@ -123,6 +123,14 @@ TEST_F(VoiceProfilesTest, TrainingWhileAsleepEndsAsleep) {
     EXPECT_EQ(notices().back(),
               "When kelvo begins listening again it will use the profile:|'Ann - e0'");
     EXPECT_FALSE(rig.engine.couldHear("open google"));
+
+    // A profile the store refuses falls back to the old one, still asleep.
+    rig.engine.failOn("SetProfile", Status::failure(-2147200999, "profile refused"));
+    std::string cy = "Cy";
+    EXPECT_FALSE(profiles.profileTraining("CreateProfile", cy, {}).ok());
+    EXPECT_TRUE(listening());
+    EXPECT_TRUE(rig.engine.couldHear("activate computer microphone"));
+    EXPECT_FALSE(rig.engine.couldHear("open google"));
 }
 
 TEST_F(VoiceProfilesTest, WithoutScreensTheUserIsToldOnceAndTheProfileStillSwitches) {
