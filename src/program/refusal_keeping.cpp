@@ -30,8 +30,7 @@ void RefusalKeeping::sayKept() {
              "again each time it starts.\n\nFile or folder: " +
                  (m_dataFolder / kUnseenRefusalsFile).string() +
                  "\nWhy: " + refusalReason(kept.notRemoved.number(), why) +
-                 ".\n\nThey stop once kelvo may write to that folder again, or once you remove "
-                 "the file.",
+                 ".\n\nThey stop once kelvo may write to that folder again.",
              "Error " + std::to_string(kept.notRemoved.number()) + ": " + why});
     }
 }
