@@ -17,9 +17,21 @@ void RefusalKeeping::sayKept() {
     if (m_boxes.startRefused()) {
         return;
     }
-    for (Refusal refusal : takeUnseenRefusals(m_dataFolder)) {
+    UnseenRefusals kept = takeUnseenRefusals(m_dataFolder);
+    for (Refusal& refusal : kept.refusals) {
         refusal.message = "When kelvo last closed:\n\n" + refusal.message;
         m_boxes.showRefusal(std::move(refusal));
+    }
+    if (!kept.refusals.empty() && !kept.notRemoved.ok()) {
+        const std::string& why = kept.notRemoved.message();
+        m_boxes.showRefusal(
+            {"Old Problems Not Cleared",
+             "kelvo could not clear the problems it kept when it last closed, so it says them "
+             "again each time it starts.\n\nFile or folder: " +
+                 (m_dataFolder / kUnseenRefusalsFile).string() +
+                 "\nWhy: " + refusalReason(kept.notRemoved.number(), why) +
+                 ".\n\nThey stop once kelvo may write to that folder again.",
+             "Error " + std::to_string(kept.notRemoved.number()) + ": " + why});
     }
 }
 

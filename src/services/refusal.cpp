@@ -141,7 +141,7 @@ Wording wordingFor(std::string_view location, std::string_view description) {
     }
     if (location == "MutPri") {
         return {"Settings Not Read", "kelvo could not read its settings.",
-                "kelvo goes on with its defaults where a setting is missing."};
+                "kelvo goes on with its default settings until the file can be read."};
     }
     if (location == "FmouPsdp") {
         return {"Usage Log Not Saved", "kelvo could not save the record of this session.",
@@ -207,6 +207,30 @@ Wording wordingFor(std::string_view location, std::string_view description) {
     return {"Not Done", "kelvo could not finish what it was doing.", "kelvo goes on."};
 }
 
+std::string refusalMessage(const Wording& wording, const std::string& path,
+                           const std::string& reason, RefusalMoment moment) {
+    std::string message = wording.notDone;
+    if (!path.empty()) {
+        message += "\n\nFile or folder: " + path;
+    }
+    message += "\nWhy: ";
+    message += reason;
+    message += ".\n\n";
+    if (moment != RefusalMoment::Running) {
+        message += wording.kept;
+    }
+    if (moment == RefusalMoment::Closing) {
+        message += *wording.kept != '\0' ? " " : "";
+        message += "kelvo closes once you close this box.";
+    } else if (moment == RefusalMoment::Running) {
+        message += wording.now;
+    }
+    while (!message.empty() && message.back() == '\n') {
+        message.pop_back();
+    }
+    return message;
+}
+
 } // namespace
 
 /// "no right" said as the reading or writing the description names.
@@ -217,7 +241,7 @@ std::string withTheRightNamed(std::string reason, std::string_view description) 
     const bool writing = contains(description, "write") || contains(description, "written") ||
                          contains(description, "make") || contains(description, "save") ||
                          contains(description, "backed up") || contains(description, "replace") ||
-                         contains(description, "delete");
+                         contains(description, "delete") || contains(description, "remove");
     const bool reading = contains(description, "read") || contains(description, "open");
     if (writing) {
         return "kelvo has no right to write there";
@@ -241,30 +265,16 @@ Refusal describeRefusal(int number, std::string_view description, std::string_vi
     const std::string path =
         pathIn(reasonAt == std::string_view::npos ? description : description.substr(0, reasonAt));
 
-    std::string message = wording.notDone;
-    if (!path.empty()) {
-        message += "\n\nFile or folder: " + path;
-    }
-    message += "\nWhy: ";
-    message += reason;
-    message += ".\n\n";
-    if (moment != RefusalMoment::Running) {
-        message += wording.kept;
-    }
-    if (moment == RefusalMoment::Closing) {
-        message += *wording.kept != '\0' ? " " : "";
-        message += "kelvo closes once you close this box.";
-    } else if (moment == RefusalMoment::Running) {
-        message += wording.now;
-    }
-    while (!message.empty() && message.back() == '\n') {
-        message.pop_back();
-    }
     std::string detail = "Error " + std::to_string(number) + " at " + std::string(location);
     if (path.empty()) {
         detail += ": " + std::string(description);
     }
-    return Refusal{wording.title, std::move(message), std::move(detail)};
+    // Kept for a later start when the session ends the program first.
+    std::string later = moment == RefusalMoment::Later
+                            ? std::string()
+                            : refusalMessage(wording, path, reason, RefusalMoment::Later);
+    return Refusal{wording.title, refusalMessage(wording, path, reason, moment), std::move(detail),
+                   std::move(later)};
 }
 
 } // namespace kelvo

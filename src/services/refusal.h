@@ -14,6 +14,9 @@ struct Refusal {
     std::string message;
     /// The error number and location code, for a small line under the text.
     std::string detail;
+    /// The message as said at a later start when nobody could read it now;
+    /// empty when the message fits then as it stands.
+    std::string later = {};
 
     bool operator==(const Refusal&) const = default;
 };

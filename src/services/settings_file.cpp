@@ -49,18 +49,19 @@ SettingsFile::SettingsFile(std::filesystem::path file, ErrorSink& errors)
 
 std::string SettingsFile::readIni(std::string_view section, std::string_view key,
                                   std::string_view defaultValue, int maxLength) const {
-    std::string value;
+    std::string value = trimBlanks(defaultValue);
     std::error_code ec;
     if (std::filesystem::exists(m_file, ec)) {
         auto content = readWholeFile(m_file);
-        if (!content) {
+        if (content) {
+            if (auto stored = IniDocument(*content).value(section, key)) {
+                value = std::move(*stored);
+            }
+        } else {
+            // Read as absent, as hasKey and storedValue read it: the caller's
+            // default is the road it takes for a key it does not find.
             m_errors.reportError(content.error().number(), content.error().message(), "MutPri");
-            return {};
         }
-        auto stored = IniDocument(*content).value(section, key);
-        value = stored ? std::move(*stored) : trimBlanks(defaultValue);
-    } else {
-        value = trimBlanks(defaultValue);
     }
     // The buffer holds maxLength characters including the terminator.
     return trimBlanks(cutToCharacters(value, maxLength - 1));

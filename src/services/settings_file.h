@@ -18,7 +18,8 @@ public:
 
     /// The stored value (or defaultValue when the key is absent), cut to
     /// maxLength - 1 characters, trimmed. A stored "False" read with 5 gives
-    /// "Fals". An unreadable file is reported ("MutPri") and gives "".
+    /// "Fals". An unreadable file is reported ("MutPri") and gives the
+    /// default, as an absent key does.
     std::string readIni(std::string_view section, std::string_view key,
                         std::string_view defaultValue, int maxLength) const;
 

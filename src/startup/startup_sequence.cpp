@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <utility>
 
 namespace kelvo {
 
@@ -79,7 +80,7 @@ StartupOutcome StartupSequence::run() {
         return StartupOutcome::AnotherInstanceRuns;
     }
     Status status = only.ok() ? runSteps() : only.error();
-    // Said last, so no window the start opens covers it.
+    // What a step that stopped the start before the engine left unsaid.
     showNotices();
     if (status.ok()) {
         return StartupOutcome::Running;
@@ -295,13 +296,13 @@ void StartupSequence::showNotices() {
     // Each in a box of its own, one after the other: neither replaces the
     // other before it was read.
     if (!m_folderNotice.empty()) {
-        m_boxes.showRefusal({"Documents Folder Not Usable", m_folderNotice, ""});
+        m_boxes.showRefusal({"Documents Folder Not Usable", std::exchange(m_folderNotice, {}), ""});
     }
     if (m_notices.empty()) {
         return;
     }
     std::string text;
-    for (const std::string& notice : m_notices) {
+    for (const std::string& notice : std::exchange(m_notices, {})) {
         text += (text.empty() ? "" : "\n\n") + notice;
     }
     m_boxes.showRefusal({"Damaged Files", text, ""});
@@ -451,6 +452,10 @@ Status StartupSequence::runWindowSteps() {
     }
     readDefaultProfile();
     showMainWindowBeforeTheEngine();
+    // Without its speech model the engine stops the start with a box that
+    // ends the program, and a damaged file put back now is whole at the next
+    // start: said later, it would never be read.
+    showNotices();
 
     m_hooks.controlEngine(engine_action::kCrankUpEngine, m_state.defaultProfileName);
     m_marker = "m66";

@@ -85,10 +85,10 @@ private:
     std::string m_marker;
     /// The files this start installed into the data folder.
     std::vector<std::string> m_installed;
-    /// What the user must learn about damaged files, said at the end of
-    /// the start.
+    /// What the user must learn about damaged files, said once the
+    /// windows are loaded, before the engine starts.
     std::vector<std::string> m_notices;
-    /// Why the documents folder cannot be used, said at the end too.
+    /// Why the documents folder cannot be used, said with them.
     std::string m_folderNotice;
 };
 

@@ -1,9 +1,11 @@
 #include "startup/unseen_refusals.h"
 
 #include "platform/atomic_file.h"
+#include "services/error_sink.h"
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -43,7 +45,8 @@ void keepUnseenRefusal(const fs::path& dataFolder, const Refusal& refusal) {
     pugi::xml_node problem = root.append_child("problem");
     problem.append_attribute("title").set_value(refusal.title.c_str());
     problem.append_attribute("detail").set_value(refusal.detail.c_str());
-    problem.text().set(refusal.message.c_str());
+    // Said at a start, not on the way out it was first worded for.
+    problem.text().set(refusal.later.empty() ? refusal.message.c_str() : refusal.later.c_str());
     std::ostringstream text;
     document.save(text, "  ");
     // The disk that refused may be the data folder's own.
@@ -52,8 +55,8 @@ void keepUnseenRefusal(const fs::path& dataFolder, const Refusal& refusal) {
     }
 }
 
-std::vector<Refusal> takeUnseenRefusals(const fs::path& dataFolder) {
-    std::vector<Refusal> kept;
+UnseenRefusals takeUnseenRefusals(const fs::path& dataFolder) {
+    UnseenRefusals kept;
     if (dataFolder.empty()) {
         return kept;
     }
@@ -64,10 +67,17 @@ std::vector<Refusal> takeUnseenRefusals(const fs::path& dataFolder) {
     }
     const pugi::xml_document document = readKept(file);
     for (pugi::xml_node problem : document.child("problems").children("problem")) {
-        kept.push_back(Refusal{problem.attribute("title").as_string(), problem.text().as_string(),
-                               problem.attribute("detail").as_string()});
+        Refusal refusal{problem.attribute("title").as_string(), problem.text().as_string(),
+                        problem.attribute("detail").as_string()};
+        // One close-down may keep the same refusal twice.
+        if (std::find(kept.refusals.begin(), kept.refusals.end(), refusal) == kept.refusals.end()) {
+            kept.refusals.push_back(std::move(refusal));
+        }
     }
-    fs::remove(file, ec);
+    if (!fs::remove(file, ec) && ec) {
+        kept.notRemoved = Status::failure(error_number::kPathFileAccess,
+                                          "cannot remove " + file.string() + ": " + ec.message());
+    }
     return kept;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/status.h"
 #include "services/refusal.h"
 
 #include <filesystem>
@@ -16,8 +17,18 @@ inline constexpr const char* kUnseenRefusalsFile = "unseen_problems.xml";
 /// lost without a trace.
 void keepUnseenRefusal(const std::filesystem::path& dataFolder, const Refusal& refusal);
 
-/// Takes the kept refusals out of the data folder, oldest first; the file
-/// is gone afterwards. A damaged file gives what it still holds.
-std::vector<Refusal> takeUnseenRefusals(const std::filesystem::path& dataFolder);
+/// What was kept for this start, and whether it stays for the next ones.
+struct UnseenRefusals {
+    /// Oldest first, each once.
+    std::vector<Refusal> refusals;
+    /// Why the file could not be removed (a read-only data folder): the
+    /// same refusals come again at every start.
+    Status notRemoved;
+};
+
+/// Takes the kept refusals out of the data folder; the file is gone
+/// afterwards unless notRemoved says why not. A damaged file gives what it
+/// still holds.
+UnseenRefusals takeUnseenRefusals(const std::filesystem::path& dataFolder);
 
 } // namespace kelvo

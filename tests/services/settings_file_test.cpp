@@ -43,6 +43,16 @@ TEST_F(SettingsFileTest, MissingFileGivesDefaultsWithoutReport) {
     EXPECT_TRUE(errors.reports.empty());
 }
 
+// Reported, then read as a file without the key: the caller's default,
+// never an empty text that a caller could take for a stored value.
+TEST_F(SettingsFileTest, UnreadableFileIsReportedAndGivesTheDefault) {
+    std::filesystem::create_directories(settings.path());
+    EXPECT_EQ(settings.readIni("Ohio", "First", "abc", 3), "ab");
+    EXPECT_EQ(settings.readIni("Parallax", "visual", "", 150), "");
+    ASSERT_EQ(errors.reports.size(), 2u);
+    EXPECT_EQ(errors.reports[0].location, "MutPri");
+}
+
 TEST_F(SettingsFileTest, NamesMatchWithoutRegardToCase) {
     ASSERT_TRUE(settings.writeIni("Etowah", "CmdfileDate", "1/2/2008"));
     EXPECT_EQ(settings.readIni("ETOWAH", "CmdFileDate", "abcdefg", 50), "1/2/2008");

@@ -497,6 +497,24 @@ TEST_F(StartupSequenceTest, DamagedDataFilesArePutBack) {
     }
 }
 
+// A start the missing speech model ends must still say what it put back:
+// the next start finds the file whole and has nothing to say.
+TEST_F(StartupSequenceTest, WhatWasPutBackIsSaidBeforeTheEngineEndsTheStart) {
+    installDefaults();
+    ASSERT_TRUE(writeFileAtomically(folders.data / "commands.xml", "<commands>").ok());
+    hooks.onEngine = [this](std::string_view action) {
+        if (action == "crankUpEngine") {
+            boxes.showStartRefusal({"kelvo Cannot Hear", "no model", ""});
+        }
+    };
+    (void)sequence.run();
+    std::vector<std::string> titles;
+    for (const auto& shown : dialogs.shown) {
+        titles.push_back(shown.title);
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"Damaged Files", "kelvo Cannot Hear"}));
+}
+
 // Without a backup to restore from, a store that cannot be read stays as
 // it is: the start goes on without it and says so.
 TEST_F(StartupSequenceTest, AnUnreadableStoreIsLeftAsItIs) {

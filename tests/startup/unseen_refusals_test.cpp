@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace kelvo {
@@ -16,12 +18,28 @@ TEST(UnseenRefusalsTest, KeptRefusalsAreSaidOnceAtTheNextStart) {
     keepUnseenRefusal(dir.path(),
                       {"Backup Not Written", "line one\nline <two> & \"three\"", "Error 75"});
     keepUnseenRefusal(dir.path(), {"Usage Log Not Saved", "second", "Error 61"});
-    const std::vector<Refusal> kept = takeUnseenRefusals(dir.path());
+    const std::vector<Refusal> kept = takeUnseenRefusals(dir.path()).refusals;
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0],
               (Refusal{"Backup Not Written", "line one\nline <two> & \"three\"", "Error 75"}));
     EXPECT_EQ(kept[1].title, "Usage Log Not Saved");
-    EXPECT_TRUE(takeUnseenRefusals(dir.path()).empty());
+    EXPECT_TRUE(takeUnseenRefusals(dir.path()).refusals.empty());
+}
+
+// Words for the box it was on or waiting for (what kelvo does now, or that
+// it closes once the box is closed) do not fit the next start.
+TEST(UnseenRefusalsTest, ARefusalIsKeptInTheWordsOfALaterStart) {
+    const std::string description =
+        "The custom commands could not be backed up: cannot write /d/x.xml: " +
+        std::string(std::strerror(EROFS));
+    const Refusal later = describeRefusal(75, description, "MutPrscg", RefusalMoment::Later);
+    for (const RefusalMoment moment : {RefusalMoment::Running, RefusalMoment::Closing}) {
+        fakes::TempDir dir;
+        keepUnseenRefusal(dir.path(), describeRefusal(75, description, "MutPrscg", moment));
+        const std::vector<Refusal> kept = takeUnseenRefusals(dir.path()).refusals;
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept[0].message, later.message);
+    }
 }
 
 } // namespace
