@@ -1,0 +1,40 @@
+#include "speech/dispatch_failure.h"
+
+#include "platform/speech/speech_engine.h"
+
+namespace kelvo {
+
+namespace {
+
+std::string sentence(std::string text) {
+    while (!text.empty() && (text.back() == '.' || text.back() == ' ')) {
+        text.pop_back();
+    }
+    return text + ".";
+}
+
+} // namespace
+
+Refusal dispatchRefusal(const DispatchFailure& failure, const std::string& heard,
+                        const char* location) {
+    const std::string detail =
+        "Error " + std::to_string(failure.number()) + " at " + std::string(location);
+    if (failure.number() == speech::kNoDictationModel) {
+        return Refusal{"Dictation Not Possible",
+                       "kelvo heard \"" + heard +
+                           "\", but it cannot take dictated words: it cannot use its general "
+                           "language model: " +
+                           sentence(failure.reason()) + "\n\nInstall the Debian package " +
+                           speech::kSpeechModelPackage +
+                           " to dictate. Nothing was opened; kelvo goes on listening for "
+                           "commands.",
+                       detail};
+    }
+    return Refusal{"Command Not Finished",
+                   "kelvo heard \"" + heard + "\", but it could not " + failure.step() +
+                       ".\nWhy: " + sentence(failure.reason()) +
+                       "\n\nkelvo goes on listening for commands.",
+                   detail};
+}
+
+} // namespace kelvo
