@@ -1,5 +1,6 @@
 #include "services/refusal.h"
 
+#include "platform/speech/speech_engine.h"
 #include "services/error_sink.h"
 
 #include <array>
@@ -8,6 +9,8 @@
 #include <cstring>
 
 namespace kelvo {
+
+static_assert(error_number::kNoDictationModel == speech::kNoDictationModel);
 
 namespace {
 
@@ -234,13 +237,28 @@ Refusal describeRefusal(int number, std::string_view description, std::string_vi
     const std::string path =
         pathIn(reasonAt == std::string_view::npos ? description : description.substr(0, reasonAt));
 
+    std::string title = wording.title;
     std::string message = wording.notDone;
-    if (!path.empty()) {
-        message += "\n\nFile or folder: " + path;
+    if (number == error_number::kNoDictationModel) {
+        // A file of a system package, not the disk: the engine's words name
+        // it and say why; the package brings it back.
+        title = "Dictation Not Possible";
+        std::string why(description);
+        while (!why.empty() && (why.back() == '.' || why.back() == ' ')) {
+            why.pop_back();
+        }
+        message += "\n\nkelvo cannot take dictated words: it cannot use its general language "
+                   "model: " +
+                   why + ".\nInstall the Debian package " + speech::kSpeechModelPackage +
+                   " to dictate.\n\n";
+    } else {
+        if (!path.empty()) {
+            message += "\n\nFile or folder: " + path;
+        }
+        message += "\nWhy: ";
+        message += reason;
+        message += ".\n\n";
     }
-    message += "\nWhy: ";
-    message += reason;
-    message += ".\n\n";
     if (moment != RefusalMoment::Running) {
         message += wording.kept;
     }
@@ -257,7 +275,7 @@ Refusal describeRefusal(int number, std::string_view description, std::string_vi
     if (path.empty()) {
         detail += ": " + std::string(description);
     }
-    return Refusal{wording.title, std::move(message), std::move(detail)};
+    return Refusal{std::move(title), std::move(message), std::move(detail)};
 }
 
 } // namespace kelvo

@@ -17,19 +17,12 @@ std::string sentence(std::string text) {
 
 Refusal dispatchRefusal(const DispatchFailure& failure, const std::string& heard,
                         const char* location) {
+    // Said as on every road that dictates.
+    if (failure.number() == speech::kNoDictationModel) {
+        return describeRefusal(failure.number(), failure.reason(), location);
+    }
     const std::string detail =
         "Error " + std::to_string(failure.number()) + " at " + std::string(location);
-    if (failure.number() == speech::kNoDictationModel) {
-        return Refusal{"Dictation Not Possible",
-                       "kelvo heard \"" + heard +
-                           "\", but it cannot take dictated words: it cannot use its general "
-                           "language model: " +
-                           sentence(failure.reason()) + "\n\nInstall the Debian package " +
-                           speech::kSpeechModelPackage +
-                           " to dictate. Nothing was opened; kelvo goes on listening for "
-                           "commands.",
-                       detail};
-    }
     return Refusal{"Command Not Finished",
                    "kelvo heard \"" + heard + "\", but it could not " + failure.step() +
                        ".\nWhy: " + sentence(failure.reason()) +

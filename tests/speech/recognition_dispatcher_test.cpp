@@ -594,8 +594,9 @@ TEST_F(SearchTest, AFailedStepIsSaidInABoxAndTheNextPhraseIsHeard) {
                  Status::failure(speech::kNoDictationModel, "/m/en-us.lm.bin is missing"), 1);
          },
          "search the web", "Dictation Not Possible",
-         "cannot take dictated words: it cannot use its general language model: "
-         "/m/en-us.lm.bin is missing.\n\nInstall the Debian package pocketsphinx-en-us"},
+         "kelvo could not carry out the command it heard.\n\nkelvo cannot take dictated "
+         "words: it cannot use its general language model: /m/en-us.lm.bin is missing.\n"
+         "Install the Debian package pocketsphinx-en-us to dictate."},
         {"failed reload",
          [&] {
              rig.speech.commandCounter = 10;
