@@ -44,13 +44,14 @@ void ProgramDispatchHost::resetGrammarDueToCounter() {
     if (m_speech != nullptr) {
         // A failed reload may leave the rules off: the road reports it and
         // turns the commands back on.
-        require(m_speech->grammars().resetGrammarDueToCounter(), "grammar reload");
+        require(m_speech->grammars().resetGrammarDueToCounter(), "reload the voice commands");
     }
 }
 
 void ProgramDispatchHost::muteUnmute(int mode) {
     if (m_speech != nullptr) {
-        require(m_speech->sleepWake().muteUnmute(static_cast<std::int16_t>(mode)), "sleep or wake");
+        require(m_speech->sleepWake().muteUnmute(static_cast<std::int16_t>(mode)),
+                "switch listening on or off");
     }
 }
 

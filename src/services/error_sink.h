@@ -31,6 +31,9 @@ inline constexpr int kDiskNotReady = 71;
 inline constexpr int kPathFileAccess = 75;
 inline constexpr int kPathNotFound = 76;
 inline constexpr int kAutomation = 440;
+/// Dictation switched on without the general language model, which is
+/// missing or cannot be read (the speech engine's kNoDictationModel).
+inline constexpr int kNoDictationModel = 430;
 
 /// True when the number says the machine refused (a missing or unwritable
 /// file or folder, a full disk, a device that is not there): something the
@@ -46,6 +49,7 @@ constexpr bool isMachineRefusal(int number) {
     case kDiskNotReady:
     case kPathFileAccess:
     case kPathNotFound:
+    case kNoDictationModel:
         return true;
     default:
         return false;

@@ -1,5 +1,6 @@
 #include "services/refusal.h"
 
+#include "platform/speech/speech_engine.h"
 #include "services/error_sink.h"
 
 #include <array>
@@ -8,6 +9,8 @@
 #include <cstring>
 
 namespace kelvo {
+
+static_assert(error_number::kNoDictationModel == speech::kNoDictationModel);
 
 namespace {
 
@@ -207,15 +210,10 @@ Wording wordingFor(std::string_view location, std::string_view description) {
     return {"Not Done", "kelvo could not finish what it was doing.", "kelvo goes on."};
 }
 
-std::string refusalMessage(const Wording& wording, const std::string& path,
-                           const std::string& reason, RefusalMoment moment) {
-    std::string message = wording.notDone;
-    if (!path.empty()) {
-        message += "\n\nFile or folder: " + path;
-    }
-    message += "\nWhy: ";
-    message += reason;
-    message += ".\n\n";
+/// why: what was refused and why, between the words of what was not done
+/// and what kelvo does now.
+std::string refusalMessage(const Wording& wording, const std::string& why, RefusalMoment moment) {
+    std::string message = wording.notDone + why;
     if (moment != RefusalMoment::Running) {
         message += wording.kept;
     }
@@ -265,6 +263,25 @@ Refusal describeRefusal(int number, std::string_view description, std::string_vi
     const std::string path =
         pathIn(reasonAt == std::string_view::npos ? description : description.substr(0, reasonAt));
 
+    std::string title = wording.title;
+    std::string why;
+    if (number == error_number::kNoDictationModel) {
+        // A file of a system package, not the disk: the engine's words name
+        // it and say why; the package brings it back.
+        title = "Dictation Not Possible";
+        std::string said(description);
+        while (!said.empty() && (said.back() == '.' || said.back() == ' ')) {
+            said.pop_back();
+        }
+        why = "\n\nkelvo cannot take dictated words: it cannot use its general language model: " +
+              said + ".\nInstall the Debian package " + speech::kSpeechModelPackage +
+              " to dictate.\n\n";
+    } else {
+        if (!path.empty()) {
+            why += "\n\nFile or folder: " + path;
+        }
+        why += "\nWhy: " + reason + ".\n\n";
+    }
     std::string detail = "Error " + std::to_string(number) + " at " + std::string(location);
     if (path.empty()) {
         detail += ": " + std::string(description);
@@ -272,8 +289,8 @@ Refusal describeRefusal(int number, std::string_view description, std::string_vi
     // Kept for a later start when the session ends the program first.
     std::string later = moment == RefusalMoment::Later
                             ? std::string()
-                            : refusalMessage(wording, path, reason, RefusalMoment::Later);
-    return Refusal{wording.title, refusalMessage(wording, path, reason, moment), std::move(detail),
+                            : refusalMessage(wording, why, RefusalMoment::Later);
+    return Refusal{std::move(title), refusalMessage(wording, why, moment), std::move(detail),
                    std::move(later)};
 }
 

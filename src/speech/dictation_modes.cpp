@@ -16,10 +16,15 @@ namespace {
 constexpr int kBeepHz = 500;
 constexpr int kBeepMs = 200;
 
+// What could not be done, as the box says it.
+constexpr const char* kRulesOff = "switch the voice commands off for dictation";
+constexpr const char* kDictationLoad = "load dictation";
+constexpr const char* kDictationOn = "switch dictation on";
+
 speech::SpeechGrammar& grammarOf(DispatchHost& host) {
     speech::SpeechGrammar* grammar = host.grammar();
     if (grammar == nullptr) {
-        throw DispatchFailure(91, "the speech engine is not running");
+        throw DispatchFailure(91, "use the speech engine", "the speech engine is not running");
     }
     return *grammar;
 }
@@ -30,26 +35,27 @@ Status RecognitionDispatcher::dictationOn(bool spelling) {
     speech::SpeechGrammar& grammar = grammarOf(m_c.host);
     if (spelling) {
         require(grammar.cmdSetRuleIdState(speech::kAllRules, speech::RuleState::Inactive),
-                "rules off");
+                kRulesOff);
     }
     require(
         grammar.dictationLoad(spelling ? speech::kTopicSpelling : "", speech::LoadOption::Static),
-        "dictation load");
-    require(grammar.dictationSetState(speech::RuleState::Active), "dictation on");
+        kDictationLoad);
+    require(grammar.dictationSetState(speech::RuleState::Active), kDictationOn);
     return {};
 }
 
 Status RecognitionDispatcher::vocabularyDictationOn(const std::vector<std::string>& vocabulary) {
     speech::SpeechGrammar& grammar = grammarOf(m_c.host);
-    require(grammar.dictationLoadVocabulary(vocabulary), "dictation load");
-    require(grammar.dictationSetState(speech::RuleState::Active), "dictation on");
+    require(grammar.dictationLoadVocabulary(vocabulary), kDictationLoad);
+    require(grammar.dictationSetState(speech::RuleState::Active), kDictationOn);
     return {};
 }
 
 Status RecognitionDispatcher::commandsOn() {
     speech::SpeechGrammar& grammar = grammarOf(m_c.host);
-    require(grammar.dictationSetState(speech::RuleState::Inactive), "dictation off");
-    require(grammar.cmdSetRuleIdState(speech::kAllRules, speech::RuleState::Active), "rules on");
+    require(grammar.dictationSetState(speech::RuleState::Inactive), "switch dictation off");
+    require(grammar.cmdSetRuleIdState(speech::kAllRules, speech::RuleState::Active),
+            "switch the voice commands back on");
     return {};
 }
 
@@ -57,10 +63,11 @@ void RecognitionDispatcher::armSearch(const CommandRecord& row) {
     // A damaged row with no address to fill has nothing to wait for: the
     // commands keep listening.
     if (row[CommandColumn::Target].empty()) {
+        m_c.host.resetGrammarDueToCounter();
         return;
     }
     require(grammarOf(m_c.host).cmdSetRuleIdState(speech::kAllRules, speech::RuleState::Inactive),
-            "rules off");
+            kRulesOff);
     PendingSearch& search = m_c.state.pendingSearch;
     search.u = row[CommandColumn::Target];
     search.p = row[CommandColumn::Placeholder];
@@ -97,7 +104,7 @@ void RecognitionDispatcher::takeSearchWords(const std::string& text) {
     if (search.styp == "1" || search.styp == "3") {
         countCommand(m_c.speech);
         m_c.state.gsSearchPhrase = joinSearchWords(text, search.ct);
-        (void)commandsOn();
+        listenAfterSearch();
         address = webSearchAddress(search, text);
     } else if (search.styp == "2" || search.styp == "4") {
         countCommand(m_c.speech);
@@ -105,7 +112,7 @@ void RecognitionDispatcher::takeSearchWords(const std::string& text) {
         if (m_c.state.currentLocation == "x" || m_c.state.currentLocation.empty()) {
             m_c.state.pendingSearch.clear();
             // Not left deaf: the commands listen again while the user reads.
-            (void)commandsOn();
+            listenAfterSearch();
             m_c.windows.hideWindow(kMainWindowName);
             m_c.boxes.showNotice("kelvo does not know your current location",
                                  "Please review the Local Search Settings screen for details and "
@@ -114,13 +121,13 @@ void RecognitionDispatcher::takeSearchWords(const std::string& text) {
             m_c.windows.showWindow("frmlocalsearchsettings");
             return;
         }
-        (void)commandsOn();
+        listenAfterSearch();
         address = localSearchAddress(search, text, m_c.state.currentLocation);
     } else {
         // A search of unknown type cannot make an address; drop it and
         // listen for commands again.
         m_c.state.pendingSearch.clear();
-        (void)commandsOn();
+        listenAfterSearch();
         m_c.host.resetGrammarDueToCounter();
         return;
     }
@@ -141,12 +148,31 @@ void RecognitionDispatcher::startLocationDictation(const std::string& text, cons
         m_c.state.dictationMode.clear();
         return;
     }
+    // A search waiting for its words is served first; its dictation stays
+    // on, and the location's comes on once the search is done.
+    if (m_c.state.pendingSearch.pending()) {
+        return;
+    }
+    locationDictationOn();
+}
+
+void RecognitionDispatcher::locationDictationOn() {
     require(grammarOf(m_c.host).cmdSetRuleIdState(speech::kAllRules, speech::RuleState::Inactive),
-            "rules off");
+            kRulesOff);
     // Digits, or the places a city is likely to be: the general model
     // alone hears "for" and "to" where a zip code has digits.
-    (void)vocabularyDictationOn(std::string_view(mode) == "zip" ? zipCodeVocabulary()
-                                                                : cityVocabulary(m_c.settings));
+    (void)vocabularyDictationOn(m_c.state.dictationMode == "zip" ? zipCodeVocabulary()
+                                                                 : cityVocabulary(m_c.settings));
+}
+
+void RecognitionDispatcher::listenAfterSearch() {
+    if (m_c.state.dictationMode.empty()) {
+        (void)commandsOn();
+        return;
+    }
+    // A zip or city asked for while the search waited: its dictation now,
+    // or the commands would hear the location and it would take a command.
+    locationDictationOn();
 }
 
 void RecognitionDispatcher::takeLocation(const std::string& text) {

@@ -52,9 +52,6 @@ constexpr int kNoEngine = 5;
 
 constexpr const char* kErrorLocation = "FmouPCE";
 
-// The Debian package that ships the speech model the engine reads.
-constexpr const char* kSpeechModelPackage = "pocketsphinx-en-us";
-
 } // namespace
 
 float engineRank(std::string_view description) {
@@ -103,7 +100,7 @@ Status EngineController::refuseWithoutModel(const Status& error) {
         Refusal{"kelvo Cannot Hear",
                 "kelvo cannot hear without its speech model, and it cannot use the one in " +
                     m_platform.speechModelFolder().string() + ": " + error.message() +
-                    ".\n\nInstall the Debian package " + std::string(kSpeechModelPackage) +
+                    ".\n\nInstall the Debian package " + std::string(speech::kSpeechModelPackage) +
                     ", then start kelvo again.\n\nkelvo ends when you close this box.",
                 ""});
     return error;

@@ -31,8 +31,9 @@ std::string placeNotice(const std::string& place) {
 RecognitionDispatcher::RecognitionDispatcher(DispatchContext context) : m_c(context) {}
 
 void RecognitionDispatcher::handleRecoEvent(const std::string& eventName, const std::string& key,
-                                            const std::string& phraseText) {
-    m_queue.push_back({eventName, key, phraseText});
+                                            const std::string& phraseText,
+                                            const std::string& ruleName) {
+    m_queue.push_back({eventName, key, phraseText, ruleName});
     if (m_running) {
         // Inside a notice, the beep pause or a reload: handled after the
         // road that runs now, never in the middle of it.
@@ -65,11 +66,14 @@ void RecognitionDispatcher::runOne(const Queued& event) {
             m_c.state.diagnostics.append("FalseRecog: " + event.text);
         } else if (event.eventName == "Recognition") {
             m_c.state.diagnostics.append("recog: " + event.text);
-            recognitionRoad(event.key, event.text);
+            recognitionRoad(event.key, event.text, !event.ruleName.empty());
         }
     } catch (const DispatchFailure& failure) {
-        m_c.boxes.reportError(failure.number(), failure.what(), kDispatchLocation);
+        // The program goes on: listening is put right first, then the box
+        // says what could not be done.
+        m_c.state.diagnostics.append(std::string("failed: ") + failure.what());
         recoverListening();
+        m_c.boxes.showRefusal(dispatchRefusal(failure, event.text, kDispatchLocation));
     } catch (const std::exception& failure) {
         m_c.boxes.reportError(error_number::kInvalidCall, failure.what(), kDispatchLocation);
         recoverListening();
@@ -89,7 +93,8 @@ void RecognitionDispatcher::recoverListening() {
     }
 }
 
-void RecognitionDispatcher::recognitionRoad(const std::string& key, const std::string& text) {
+void RecognitionDispatcher::recognitionRoad(const std::string& key, const std::string& text,
+                                            bool heardByRules) {
     if (m_c.interpreters.checkMusic(text)) {
         m_c.host.resetGrammarDueToCounter();
         return;
@@ -111,7 +116,9 @@ void RecognitionDispatcher::recognitionRoad(const std::string& key, const std::s
         takeSearchWords(text);
         return;
     }
-    if (!m_c.state.dictationMode.empty()) {
+    // A phrase the command rules heard (said before the location's dictation
+    // came on) takes the ordinary road; the location waits on.
+    if (!m_c.state.dictationMode.empty() && !heardByRules) {
         takeLocation(text);
         return;
     }

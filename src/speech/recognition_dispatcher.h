@@ -42,16 +42,17 @@ inline constexpr const char* kDispatchLocation = "FmouPhre";
 /// phrases, a pending search or location dictation, then the catalogue.
 /// A recognition that arrives while another is being handled (inside a
 /// notice, the beep pause or a grammar reload) waits and is handled after
-/// it, in order. A failure anywhere on the road is reported with a location
-/// code and the grammar is put back to listening for commands.
+/// it, in order. A failure of a step on the road is said in a box with a
+/// location code and the grammar is put back to listening for commands.
 class RecognitionDispatcher {
 public:
     explicit RecognitionDispatcher(DispatchContext context);
 
     /// Handles one event: "Recognition", "Hypothesis" or "FalseRecognition",
-    /// with its match key and phrase text.
+    /// with its match key and phrase text, and the command rule that heard
+    /// it (empty for dictated words): only dictated words are a location.
     void handleRecoEvent(const std::string& eventName, const std::string& key,
-                         const std::string& phraseText);
+                         const std::string& phraseText, const std::string& ruleName = {});
 
     /// Forgets whatever waits for dictated words: a catalogue search, a
     /// location, an interpreter's second step. The one place that does it:
@@ -73,10 +74,11 @@ private:
         std::string eventName;
         std::string key;
         std::string text;
+        std::string ruleName;
     };
 
     void runOne(const Queued& event);
-    void recognitionRoad(const std::string& key, const std::string& text);
+    void recognitionRoad(const std::string& key, const std::string& text, bool heardByRules);
     void runBuiltin(const BuiltinPhrase& row, const std::string& text);
     void selectPlace(const std::string& place);
     void closeCommand();
@@ -91,6 +93,10 @@ private:
     void armSearch(const CommandRecord& row);
     void takeSearchWords(const std::string& text);
     void startLocationDictation(const std::string& text, const char* mode);
+    /// Rules off and the dictation of the waiting zip code or city on.
+    void locationDictationOn();
+    /// After a search: the commands again, or a location asked for meanwhile.
+    void listenAfterSearch();
     void takeLocation(const std::string& text);
     Status dictationOn(bool spelling);
     /// Free dictation that hears these texts' words first.

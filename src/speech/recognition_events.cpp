@@ -14,7 +14,7 @@ RecognitionEvents::RecognitionEvents(RecognitionDispatcher& dispatcher, Dispatch
 
 void RecognitionEvents::onRecognition(const speech::PhraseEvent& event) {
     m_dispatcher.handleRecoEvent("Recognition", recognitionKey(event.text, event.recognitionType),
-                                 event.text);
+                                 event.text, event.ruleName);
 }
 
 void RecognitionEvents::onHypothesis(const speech::PhraseEvent& event) {

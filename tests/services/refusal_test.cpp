@@ -1,5 +1,7 @@
 #include "services/refusal.h"
 
+#include "services/error_sink.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -61,6 +63,19 @@ TEST(RefusalWordsTest, WithoutASystemReasonTheNumberGivesIt) {
     EXPECT_NE(denied.title, "kelvo Error");
     // With no path to name, the description is kept on the detail line.
     EXPECT_TRUE(has(denied.detail, "The page could not be opened."));
+}
+
+// Any road that dictates (a search, the bookmarks, the music library) may
+// meet the missing general model: a box, never the window that ends kelvo.
+TEST(RefusalWordsTest, DictationWithoutTheGeneralModelSaysWhyAndWhichPackage) {
+    EXPECT_TRUE(error_number::isMachineRefusal(error_number::kNoDictationModel));
+    const Refusal none =
+        describeRefusal(error_number::kNoDictationModel, "/m/en-us.lm.bin is missing", "MboPsbm");
+    EXPECT_EQ(none.title, "Dictation Not Possible");
+    EXPECT_EQ(none.message, "kelvo could not search your bookmarks.\n\nkelvo cannot take dictated "
+                            "words: it cannot use its general language model: /m/en-us.lm.bin is "
+                            "missing.\nInstall the Debian package pocketsphinx-en-us to "
+                            "dictate.\n\nkelvo goes on listening.");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "fakes/dispatch_rig.h"
 #include "fakes/fake_tone_output.h"
+#include "speech/dispatch_failure.h"
 #include "speech/sleep_wake.h"
 
 #include <gtest/gtest.h>
@@ -463,7 +464,34 @@ TEST_F(SearchTest, APendingSearchIsServedBeforeALocationDictation) {
     rig.recognise("select city location");
     rig.recognise("dallas");
     EXPECT_EQ(rig.host.opened, std::vector<std::string>{"https://s.example/?q=dallas"});
+    // Then the city's dictation, as its own start would have it: were the
+    // commands to listen, the next command would be taken as the location.
     EXPECT_EQ(rig.state.dictationMode, "city");
+    EXPECT_TRUE(grammar().dictationActive);
+    EXPECT_FALSE(grammar().rulesActive);
+    EXPECT_FALSE(grammar().dictationVocabulary.empty());
+    rig.recognise("austin");
+    EXPECT_EQ(rig.state.currentLocation, "austin");
+    EXPECT_TRUE(rig.state.dictationMode.empty());
+    EXPECT_TRUE(grammar().rulesActive);
+    EXPECT_EQ(rig.host.opened.size(), 1u);
+}
+
+TEST_F(SearchTest, APhraseTheCommandsHeardInTheBeepPauseIsNoLocation) {
+    rig.addRow({"open google", "https://google.example/", "1"});
+    bool said = false;
+    rig.app.duringPump = [&] {
+        if (!std::exchange(said, true)) {
+            EXPECT_TRUE(rig.engine.say("open google")); // the rules still listen
+        }
+    };
+    rig.recognise("select zip location");
+    rig.app.duringPump = nullptr;
+    EXPECT_EQ(rig.host.opened, std::vector<std::string>{"https://google.example/"});
+    EXPECT_EQ(rig.state.dictationMode, "zip");
+    EXPECT_TRUE(grammar().dictationActive);
+    rig.recognise("four five");
+    EXPECT_EQ(rig.state.currentLocation, "45");
 }
 
 TEST_F(SearchTest, ARecognitionDuringTheBeepPauseWaitsForTheArmingToFinish) {
@@ -487,10 +515,13 @@ TEST_F(SearchTest, ARecognitionDuringTheBeepPauseWaitsForTheArmingToFinish) {
 
 TEST_F(SearchTest, ASearchRowWithoutAnAddressLeavesTheCommandsListening) {
     rig.addSearch("search the web", "", "QQ", "+", "", "1");
+    rig.speech.commandCounter = 11; // a select phrase ends without the check
     rig.recognise("search the web");
     EXPECT_TRUE(grammar().rulesActive);
     EXPECT_FALSE(grammar().dictationActive);
     EXPECT_FALSE(rig.state.pendingSearch.pending());
+    // Ends with the reload check, as every other road of a search does.
+    EXPECT_EQ(rig.reloads, 1);
 }
 
 TEST_F(SearchTest, ASleepOrAReleasedEngineDuringTheBeepPauseStopsTheArming) {
@@ -535,27 +566,79 @@ TEST_F(SearchTest, ASleepOrAReleasedEngineDuringTheBeepPauseStopsTheArming) {
     }
 }
 
-TEST_F(SearchTest, AFailureIsReportedAndTheNextPhraseIsHeard) {
+// The commands listen again after each of these, so they are said in a box:
+// the window whose OK ends kelvo is not for what it recovers from.
+TEST_F(SearchTest, AFailedStepIsSaidInABoxAndTheNextPhraseIsHeard) {
     rig.addSearch("search the web", "https://s.example/?q=QQ", "QQ", "+", "", "1");
-    rig.engine.failOn("DictationLoad", Status::failure(440, "engine refused"));
-    rig.recognise("search the web");
-    ASSERT_NE(lastShown(), nullptr);
-    EXPECT_EQ(lastShown()->kind, "runtime");
-    EXPECT_NE(lastShown()->message.find("440: "), std::string::npos);
-    EXPECT_NE(lastShown()->message.find("\nFmouPhre"), std::string::npos);
-    EXPECT_FALSE(rig.state.pendingSearch.pending());
-    EXPECT_TRUE(grammar().rulesActive);
-    EXPECT_FALSE(grammar().dictationActive);
-    rig.recognise("go music tab");
-    EXPECT_EQ(rig.host.count("tab Music"), 1);
+    rig.addRow({"news", "https://news.example/", "1"});
+    const auto failingReload = [] {
+        require(Status::failure(440, "/d/en_CLICK_mute.XML is damaged"),
+                "reload the voice commands");
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        const char* phrase;
+        const char* title;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {"refused dictation",
+         [&] { rig.engine.failOn("DictationLoad", Status::failure(440, "engine refused"), 1); },
+         "search the web", "Command Not Finished",
+         "\"search the web\", but it could not load dictation.\nWhy: engine refused."},
+        {"no general model",
+         [&] {
+             rig.engine.failOn(
+                 "DictationSetState",
+                 Status::failure(speech::kNoDictationModel, "/m/en-us.lm.bin is missing"), 1);
+         },
+         "search the web", "Dictation Not Possible",
+         "kelvo could not carry out the command it heard.\n\nkelvo cannot take dictated "
+         "words: it cannot use its general language model: /m/en-us.lm.bin is missing.\n"
+         "Install the Debian package pocketsphinx-en-us to dictate."},
+        {"failed reload",
+         [&] {
+             rig.speech.commandCounter = 10;
+             rig.host.onReset = failingReload;
+         },
+         "news", "Command Not Finished",
+         "could not reload the voice commands.\nWhy: /d/en_CLICK_mute.XML is damaged."},
+    };
+    for (const Case& c : cases) {
+        rig.dialogs.shown.clear();
+        rig.host.opened.clear();
+        c.arrange();
+        rig.recognise(c.phrase);
+        rig.host.onReset = nullptr;
+        ASSERT_EQ(rig.dialogs.shown.size(), 1u) << c.what;
+        EXPECT_EQ(lastShown()->kind, "refusal") << c.what;
+        EXPECT_EQ(lastShown()->title, c.title) << c.what;
+        EXPECT_NE(lastShown()->message.find(c.says), std::string::npos) << lastShown()->message;
+        EXPECT_NE(lastShown()->message.find("|Error "), std::string::npos) << c.what;
+        EXPECT_NE(lastShown()->message.find(" at FmouPhre"), std::string::npos) << c.what;
+        rig.dialogs.closeRefusal();
+        EXPECT_FALSE(rig.state.pendingSearch.pending()) << c.what;
+        EXPECT_TRUE(grammar().rulesActive) << c.what;
+        EXPECT_FALSE(grammar().dictationActive) << c.what;
+        rig.recognise("kittens");
+        rig.recognise("go music tab");
+        EXPECT_EQ(rig.host.count("tab Music"), 1) << c.what;
+        rig.host.calls.clear();
+        if (std::string(c.phrase) == "search the web") {
+            EXPECT_TRUE(rig.host.opened.empty()) << c.what;
+        }
+    }
 }
 
-TEST(DispatcherWithoutEngine, ASearchBeforeTheEngineRunsIsReported) {
+TEST(DispatcherWithoutEngine, ASearchBeforeTheEngineRunsIsSaidInABox) {
     DispatchRig rig;
     rig.addSearch("search the web", "https://s.example/?q=QQ", "QQ", "+", "", "1");
     rig.recognise("search the web");
     ASSERT_FALSE(rig.dialogs.shown.empty());
-    EXPECT_EQ(rig.dialogs.shown.back().kind, "runtime");
+    EXPECT_EQ(rig.dialogs.shown.back().kind, "refusal");
+    EXPECT_NE(rig.dialogs.shown.back().message.find("could not use the speech engine"),
+              std::string::npos);
     EXPECT_FALSE(rig.state.pendingSearch.pending());
 }
 

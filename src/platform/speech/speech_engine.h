@@ -61,7 +61,9 @@ public:
         return dictationLoad("", LoadOption::Static);
     }
 
-    /// Turns the loaded dictation on or off.
+    /// Turns the loaded dictation on or off. Turning plain free dictation on
+    /// fails with kNoDictationModel when the engine has no general language
+    /// model to hear it with.
     virtual Status dictationSetState(RuleState state) = 0;
 
     /// True when a command rule of exactly this name is loaded.
@@ -146,6 +148,15 @@ public:
 /// cannot be read, so no engine can be made at all; the message names the
 /// file and says why.
 inline constexpr int kNoSpeechModel = 429;
+
+/// What dictationSetState fails with when plain free dictation is switched
+/// on but the general language model is missing or cannot be read; the
+/// message names the file and says why. Commands and spelling still work.
+inline constexpr int kNoDictationModel = 430;
+
+/// The Debian package that ships the speech model and the general language
+/// model the engine reads.
+inline constexpr const char* kSpeechModelPackage = "pocketsphinx-en-us";
 
 /// The speech platform as a whole: makes recognizers and keeps the voice
 /// profile store and the audio-input setting.

@@ -214,10 +214,14 @@ void LanguageModelDeleter::operator()(ngram_model_s* model) const {
 }
 
 Result<LanguageModelPtr> SphinxDecoder::readLanguageModel(const std::filesystem::path& path) const {
+    // Tried first so the user learns why: the library only says that it failed.
+    if (Status found = readable(path); !found) {
+        return found;
+    }
     ngram_model_t* model = ngram_model_read(ps_get_config(m_decoder), path.c_str(), NGRAM_AUTO,
                                             ps_get_logmath(m_decoder));
     if (!model) {
-        return Status::failure(EIO, "the language model could not be read: " + path.string());
+        return Status::failure(EIO, path.string() + " could not be read; it may be damaged");
     }
     return LanguageModelPtr(model);
 }

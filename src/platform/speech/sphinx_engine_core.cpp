@@ -80,10 +80,27 @@ void SphinxEngineCore::startLoadingDictation() {
             auto model = m_commands->readLanguageModel(m_options.decoder.model.languageModel);
             if (!model) {
                 std::fprintf(stderr, "kelvo: no dictation: %s\n", model.error().message().c_str());
+                m_languageModelProblem =
+                    Status::failure(kNoDictationModel, model.error().message());
                 return nullptr;
             }
             return std::shared_ptr<ngram_model_s>(std::move(model).value());
         }).share();
+}
+
+Status SphinxEngineCore::dictationModelStatus() {
+    startLoadingDictation();
+    std::shared_future<std::shared_ptr<ngram_model_s>> loading;
+    {
+        std::lock_guard lock(m_dictationMutex);
+        loading = m_languageModel;
+    }
+    // The read began with the engine; only a dictation asked for in its
+    // first second waits here for the rest of it.
+    if (loading.get() == nullptr) {
+        return m_languageModelProblem;
+    }
+    return {};
 }
 
 SphinxDecoder* SphinxEngineCore::dictation() {

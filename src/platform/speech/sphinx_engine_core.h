@@ -39,6 +39,9 @@ public:
     /// The decoder that holds the dictation search (the command decoder),
     /// waiting for the model; null when it failed. From the decoding thread.
     SphinxDecoder* dictation();
+    /// Whether the dictation model could be read, waiting for it to be:
+    /// fails with kNoDictationModel, naming the file and why. Any thread.
+    Status dictationModelStatus();
 
     /// The compiled grammar for this text and active rules; the same input
     /// compiles once. UI thread only.
@@ -74,6 +77,8 @@ private:
     std::string m_adaptationInForce;
     std::mutex m_dictationMutex;
     std::shared_future<std::shared_ptr<ngram_model_s>> m_languageModel;
+    // Why the model could not be read; written before the future is ready.
+    Status m_languageModelProblem;
     std::once_flag m_dictationSearch;
     bool m_dictationReady = false;
     std::map<std::string, std::shared_ptr<const SphinxCommandGrammar>> m_grammars;

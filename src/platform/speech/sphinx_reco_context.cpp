@@ -83,6 +83,14 @@ public:
         if (state.topic == DictationTopic::None) {
             return Status::failure(EINVAL, "no dictation is loaded");
         }
+        // Without the general model free dictation would hear nothing but
+        // the garbage loop's phones.
+        if (ruleState == RuleState::Active && state.topic == DictationTopic::Free &&
+            !state.vocabulary) {
+            if (Status model = m_context.core().dictationModelStatus(); !model) {
+                return model;
+            }
+        }
         state.dictationActive = ruleState == RuleState::Active;
         m_context.publish();
         return {};

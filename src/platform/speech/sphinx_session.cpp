@@ -40,7 +40,9 @@ std::vector<std::string> spokenWords(const std::string& hypothesis) {
     std::vector<std::string> words;
     std::istringstream stream(hypothesis);
     for (std::string word; stream >> word;) {
-        if (word.front() == '<' || word.front() == '[') {
+        // The garbage loop's phones are no words anybody said (free
+        // dictation without its model hears nothing else).
+        if (word.front() == '<' || word.front() == '[' || isGarbageWord(word)) {
             continue;
         }
         words.emplace_back(baseWord(word));

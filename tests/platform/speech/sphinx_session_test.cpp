@@ -381,6 +381,26 @@ TEST_F(SphinxSessionTest, FreeDictationSharesTheCommandDecoder) {
     EXPECT_EQ(loads, 1);
 }
 
+// Without its model free dictation runs on the garbage loop, whose phones
+// are no words: nothing may be reported as heard, not even as a guess.
+TEST_F(SphinxSessionTest, FreeDictationWithoutItsModelHearsNoWords) {
+    SphinxSession session(*s_decoder, [] { return nullptr; });
+    ListeningState free;
+    free.dictation = DictationTopic::Free;
+    free.dictationActive = true;
+    session.setListeningState(free);
+    std::vector<SpeechOutcome> guesses;
+    std::optional<SpeechOutcome> heard =
+        hear(session, fakes::spokenClip("cheap flights to rome"), &guesses);
+    if (heard) {
+        EXPECT_NE(heard->kind, SpeechOutcome::Kind::Recognition) << heard->text;
+        EXPECT_EQ(heard->text, "");
+    }
+    for (const SpeechOutcome& guess : guesses) {
+        EXPECT_EQ(guess.text, "");
+    }
+}
+
 // Last: the dictation search it adds makes every later change of words
 // rebuild it.
 TEST_F(SphinxSessionTest, AVocabularyHearsItsWordsAndLeavesOtherSpeechToTheGeneralModel) {

@@ -280,6 +280,29 @@ TEST_F(SphinxSpeechPlatformTest, GrammarCallsCheckTheirArguments) {
     EXPECT_TRUE((*recognizer)->displayUI("Voice Profile Training", "UserTraining", "").ok());
 }
 
+// Without the general language model free dictation would hear only the
+// garbage loop; switching it on says which file is missing instead.
+TEST_F(SphinxSpeechPlatformTest, FreeDictationWithoutItsModelIsRefusedSayingWhy) {
+    options.decoder.model.languageModel = dir / "gone" / "en-us.lm.bin";
+    auto platform = makeSphinxSpeechPlatform(poster, options);
+    auto recognizer = platform->createRecognizer();
+    ASSERT_TRUE(recognizer.ok());
+    auto context = (*recognizer)->createRecoContext(sink);
+    ASSERT_TRUE(context.ok());
+    auto grammar = (*context)->createGrammar(1);
+    ASSERT_TRUE(grammar.ok());
+    ASSERT_TRUE((*grammar)->dictationLoad("", LoadOption::Static).ok());
+    EXPECT_TRUE((*grammar)->dictationSetState(RuleState::Inactive).ok());
+    const Status on = (*grammar)->dictationSetState(RuleState::Active);
+    EXPECT_EQ(on.number(), kNoDictationModel);
+    EXPECT_EQ(on.message(), (dir / "gone" / "en-us.lm.bin").string() + " is missing");
+    // Spelling and a dictation vocabulary need no general model.
+    ASSERT_TRUE((*grammar)->dictationLoad(kTopicSpelling, LoadOption::Static).ok());
+    EXPECT_TRUE((*grammar)->dictationSetState(RuleState::Active).ok());
+    ASSERT_TRUE((*grammar)->dictationLoadVocabulary({"four", "five"}).ok());
+    EXPECT_TRUE((*grammar)->dictationSetState(RuleState::Active).ok());
+}
+
 TEST_F(SphinxSpeechPlatformTest, EachSwitchOfWhatIsListenedForIsReportedWhenAsked) {
     ASSERT_EQ(::mkfifo((dir / "mic").c_str(), 0600), 0);
     setSource("fifo:" + (dir / "mic").string());
