@@ -85,6 +85,11 @@ void BoxWindow::present(const QString& title, bool modal) {
     }
     setWindowModality(wanted);
     setWindowTitle(title);
+    // A label's new text marks only the outer layout dirty; the nested rows
+    // would still give the old text's size, and a box filled again would keep
+    // it and cut the longer text off.
+    layout()->invalidate();
+    layout()->activate();
     adjustSize();
     show();
     raise();

@@ -303,5 +303,31 @@ TEST_F(QtDialogPortTest, RefusalStaysAboveALaterModalWindowAndIsWaitedFor) {
     EXPECT_FALSE(box->isVisible());
 }
 
+// The box is filled again for the next refusal in line: every line of a
+// longer text shows, not only as many as the one before had.
+TEST_F(QtDialogPortTest, RefusalBoxFitsTheNextLongerText) {
+    const std::string shorter = "kelvo could not save a setting.\n\n"
+                                "File or folder: /home/someone/.local/share/kelvo/mouse.ini\n"
+                                "Why: the disk is read-only.\n\n"
+                                "kelvo goes on with the setting as the file holds it.";
+    const std::string longer = "kelvo could not add your custom commands to the voice commands.\n\n"
+                               "File or folder: /home/someone/.local/share/kelvo/en_CLICK.XML\n"
+                               "Why: the disk is read-only.\n\n"
+                               "kelvo goes on with the voice commands it has; your custom "
+                               "commands are kept.";
+    port.showRefusal("Setting Not Saved", shorter, "Error 75 at MutPwi", [&] {
+        port.showRefusal("Voice Commands Not Saved", longer, "Error 75 at MutPrscg", [] {});
+    });
+    QWidget* box = shownWindow("frmRefusal");
+    ASSERT_NE(box, nullptr);
+    QTest::qWait(20);
+    clickChild(box, "cmdOK");
+    QTest::qWait(20);
+    ASSERT_EQ(box->windowTitle(), "Voice Commands Not Saved");
+    auto* label = box->findChild<QLabel*>("lblRefusal");
+    ASSERT_NE(label, nullptr);
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+}
+
 } // namespace
 } // namespace kelvo
