@@ -44,6 +44,15 @@ Status limitOr(const Status& failure, const std::string& limit) {
     return failure.number() == music_error::kNotOffered ? notOffered(limit) : failure;
 }
 
+// What a player that says it can come to the front and then does not is
+// told as.
+std::string raiseNotDone(const Status& raised) {
+    return "The music player says it can bring its window to the front, but " +
+           std::string(raised.number() == music_error::kNotOffered
+                           ? "it does not let other programs do so."
+                           : "it did not come when asked.");
+}
+
 Status noPlayerYet() {
     return Status::failure(music_error::kNoPlayer, "No music player was found.");
 }
@@ -170,12 +179,9 @@ Status MprisPlayer::raiseIfItCan() {
     // Asked again, it would refuse again, or hold each command for as long
     // as a call may take.
     m_raiseRefused.insert(m_name);
-    const std::string why = raised.number() == music_error::kNotOffered
-                                ? "it does not let other programs do so"
-                                : "it did not come when asked";
     return Status::failure(music_error::kNotRaised,
-                           "The music player says it can bring its window to the front, but " +
-                               why + ".  kelvo drives it without bringing it to the front.");
+                           raiseNotDone(raised) +
+                               "  kelvo drives it without bringing it to the front.");
 }
 
 Status MprisPlayer::startAndWait() {
@@ -372,7 +378,9 @@ Status MprisPlayer::showPlayer() {
         return noPlayerYet();
     }
     if (isTrue(m_bus->getProperty(m_name, kPath, kRoot, "CanRaise"))) {
-        return m_bus->call(m_name, kPath, kRoot, "Raise");
+        // The player is there and is driven; only its window stays behind.
+        const Status raised = m_bus->call(m_name, kPath, kRoot, "Raise");
+        return raised ? raised : notOffered(raiseNotDone(raised));
     }
     if (!m_raiseWindowOf) {
         return notOffered("The music player does not let other programs bring its window to the "

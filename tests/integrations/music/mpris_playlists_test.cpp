@@ -262,6 +262,18 @@ TEST(MprisPlayerWindow, EachUseRaisesAPlayerThatCanRaiseAndLeavesOneThatCannot) 
         EXPECT_TRUE(player.attach());
         EXPECT_EQ(refusing.calls(), (std::vector<std::string>{"raise", "pause"}));
     }
+    {
+        // "show player" asks again; a refusal is the player's limit, not a
+        // lost connection.
+        PlaylistPlayer refusing(address, "fake", Window::RefusesRaise);
+        MprisPlayer player(raisingWindows());
+        (void)player.attach();
+        const Status shown = player.showPlayer();
+        EXPECT_EQ(shown.number(), music_error::kNotOffered);
+        EXPECT_NE(shown.message().find("says it can bring its window to the front"),
+                  std::string::npos)
+            << shown.message();
+    }
     kill(busPid, SIGTERM);
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
 }
