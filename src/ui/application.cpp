@@ -144,10 +144,15 @@ public:
     /// pumped events behave as they do later on.
     int run() {
         QTimer::singleShot(0, [this] {
-            const StartupOutcome outcome = m_startup.run();
+            StartupOutcome outcome = m_startup.run();
             if (outcome == StartupOutcome::AnotherInstanceRuns) {
-                QCoreApplication::exit(m_instance.handOver());
-                return;
+                const std::optional<int> ended =
+                    m_instance.handOver(InstanceHandover::kClosingWaitMs);
+                if (ended) {
+                    QCoreApplication::exit(*ended);
+                    return;
+                }
+                outcome = m_startup.run();
             }
             if (outcome == StartupOutcome::Running) {
                 m_refusalKeeping.sayKept();
@@ -163,7 +168,8 @@ public:
                 main && m_windows.loaded(kCreateProfileWindowName) == nullptr) {
                 main->showIfNoTray();
             }
-            m_instance.serve([this] { showForLaterStart(); });
+            m_instance.serve([this] { showForLaterStart(); },
+                             [this] { return m_control.ending() || m_control.closing(); });
         });
         return QApplication::exec();
     }

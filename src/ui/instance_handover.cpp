@@ -13,6 +13,10 @@ namespace {
 
 constexpr QByteArrayView kShowRequest = "show\n";
 constexpr QByteArrayView kTaken = "ok\n";
+// Same length as kTaken: the later start reads one answer of that size.
+constexpr QByteArrayView kClosing = "no\n";
+// How often a later start looks whether a closing instance let the lock go.
+constexpr int kLockPollMs = 100;
 // How long a later start waits for the running one: it answers at once
 // unless its own start-up is in a long step.
 constexpr int kAnswerWaitMs = 10000;
@@ -72,8 +76,13 @@ void InstanceHandover::answer(QLocalSocket* caller) {
         caller->abort();
         return;
     }
-    caller->write(kTaken.data(), kTaken.size());
+    const bool closing = m_closing && m_closing();
+    const QByteArrayView reply = closing ? kClosing : kTaken;
+    caller->write(reply.data(), reply.size());
     caller->disconnectFromServer();
+    if (closing) {
+        return;
+    }
     if (m_show) {
         m_show();
     } else {
@@ -81,26 +90,35 @@ void InstanceHandover::answer(QLocalSocket* caller) {
     }
 }
 
-void InstanceHandover::serve(std::function<void()> show) {
+void InstanceHandover::serve(std::function<void()> show, std::function<bool()> closing) {
     m_show = std::move(show);
+    m_closing = std::move(closing);
     if (m_askedBeforeServing && m_show) {
         m_askedBeforeServing = false;
         m_show();
     }
 }
 
-Status InstanceHandover::askRunningToShow(int timeoutMs) const {
+InstanceHandover::Answer InstanceHandover::askRunningToShow(int timeoutMs, std::string* why) const {
     if (m_door.empty()) {
-        return Status::failure(1, "there is no folder to reach it through");
+        if (why) {
+            *why = "there is no folder to reach it through";
+        }
+        return Answer::None;
     }
     QEventLoop wait;
     bool reached = false;
-    bool taken = false;
+    std::optional<Answer> answer;
     QLocalSocket door;
     // The answer may come with the end of the connection.
     const auto finish = [&] {
-        if (door.bytesAvailable() >= kTaken.size()) {
-            taken = door.read(kTaken.size()) == kTaken;
+        if (!answer && door.bytesAvailable() >= kTaken.size()) {
+            const QByteArray said = door.read(kTaken.size());
+            if (said == kTaken) {
+                answer = Answer::Shown;
+            } else if (said == kClosing) {
+                answer = Answer::Closing;
+            }
         }
         wait.quit();
     };
@@ -125,19 +143,44 @@ Status InstanceHandover::askRunningToShow(int timeoutMs) const {
         wait.exec();
     }
     door.disconnect();
-    if (taken) {
-        return {};
+    if (answer) {
+        return *answer;
     }
-    return Status::failure(1, reached ? "it did not answer" : door.errorString().toStdString());
+    if (why) {
+        *why = reached ? "it did not answer" : door.errorString().toStdString();
+    }
+    return Answer::None;
 }
 
-int InstanceHandover::handOver() const {
-    const Status asked = askRunningToShow(kAnswerWaitMs);
-    if (asked.ok()) {
+std::optional<int> InstanceHandover::handOver(int closingWaitMs) {
+    std::string why;
+    const Answer answer = askRunningToShow(kAnswerWaitMs, &why);
+    if (answer == Answer::Shown) {
         return 0;
     }
+    if (answer == Answer::Closing) {
+        // The running one is ending: this start takes its place once the
+        // lock is free, instead of ending with nothing left running.
+        QEventLoop wait;
+        QTimer poll;
+        bool ours = false;
+        connect(&poll, &QTimer::timeout, &wait, [&] {
+            const Result<bool> only = tryAcquire();
+            if (only.ok() && only.value()) {
+                ours = true;
+                wait.quit();
+            }
+        });
+        QTimer::singleShot(closingWaitMs, &wait, &QEventLoop::quit);
+        poll.start(kLockPollMs);
+        wait.exec();
+        if (ours) {
+            return std::nullopt;
+        }
+        why = "it is still closing";
+    }
     std::fprintf(stderr, "kelvo: kelvo is already running, but its window could not be shown: %s\n",
-                 asked.message().c_str());
+                 why.c_str());
     return kNoAnswer;
 }
 

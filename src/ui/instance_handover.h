@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 class QLocalServer;
 class QLocalSocket;
@@ -30,17 +32,28 @@ public:
     Result<bool> tryAcquire() override;
 
     /// What a later start's request runs from now on. Requests heard before
-    /// (while the start-up ran) were answered and run it once now.
-    void serve(std::function<void()> show);
+    /// (while the start-up ran) were answered and run it once now. While
+    /// closing() is true the program is ending: a later start is told so,
+    /// and nothing is shown.
+    void serve(std::function<void()> show, std::function<bool()> closing);
+
+    /// What the running instance answered a later start.
+    enum class Answer { Shown, Closing, None };
 
     /// In a later start: asks the running instance to show its window and
-    /// waits up to timeoutMs for its answer. Fails, saying why, when it
-    /// does not answer.
-    [[nodiscard]] Status askRunningToShow(int timeoutMs) const;
+    /// waits up to timeoutMs for its answer. None, with why, when it does
+    /// not answer.
+    [[nodiscard]] Answer askRunningToShow(int timeoutMs, std::string* why = nullptr) const;
 
-    /// The exit status of a later start: 0 once the running instance took
-    /// the request, else 1 with the reason on standard error.
-    [[nodiscard]] int handOver() const;
+    /// In a later start: the exit status once the running instance showed
+    /// its window (0) or could not be reached (1, the reason on standard
+    /// error); nothing when it was closing and the lock is ours now, so
+    /// this start goes on in its place.
+    [[nodiscard]] std::optional<int> handOver(int closingWaitMs);
+
+    /// How long a later start waits for a closing instance to end: its
+    /// close-down may wait on the user reading a box.
+    static constexpr int kClosingWaitMs = 30000;
 
 private:
     void openDoor();
@@ -51,6 +64,7 @@ private:
     std::filesystem::path m_door;
     QLocalServer* m_server = nullptr;
     std::function<void()> m_show;
+    std::function<bool()> m_closing;
     bool m_askedBeforeServing = false;
 };
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 namespace kelvo {
 namespace {
 
@@ -25,19 +27,33 @@ TEST(InstanceHandoverTest, ALaterStartHasTheRunningOneShowItsWindow) {
     ASSERT_TRUE(running->tryAcquire().value());
     ASSERT_FALSE(later.tryAcquire().value());
 
+    using Answer = InstanceHandover::Answer;
     int shown = 0;
-    EXPECT_TRUE(later.askRunningToShow(2000).ok());
+    bool closing = false;
+    EXPECT_EQ(later.askRunningToShow(2000), Answer::Shown);
     EXPECT_EQ(shown, 0);
-    running->serve([&] { ++shown; });
+    running->serve([&] { ++shown; }, [&] { return closing; });
     EXPECT_EQ(shown, 1);
-    EXPECT_TRUE(later.askRunningToShow(2000).ok());
+    EXPECT_EQ(later.askRunningToShow(2000), Answer::Shown);
     EXPECT_EQ(shown, 2);
 
-    // Nobody to ask: the later start says so.
-    running.reset();
-    const Status asked = later.askRunningToShow(2000);
-    EXPECT_FALSE(asked.ok());
-    EXPECT_FALSE(asked.message().empty());
+    // A running one on its way out shows nothing; the later start takes
+    // its place once the lock is free instead of ending with it.
+    closing = true;
+    QTimer::singleShot(300, [&] {
+        running.reset();
+        firstLock.reset();
+    });
+    EXPECT_EQ(later.handOver(5000), std::nullopt);
+    EXPECT_EQ(shown, 2);
+    EXPECT_TRUE(later.tryAcquire().value());
+
+    // Nobody to ask: a later start says so.
+    auto thirdLock = lockIn(dir);
+    const InstanceHandover third(*thirdLock, dir / "nobody.socket");
+    std::string why;
+    EXPECT_EQ(third.askRunningToShow(2000, &why), Answer::None);
+    EXPECT_FALSE(why.empty());
 }
 
 } // namespace

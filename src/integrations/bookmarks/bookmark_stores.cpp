@@ -6,6 +6,7 @@
 #include "integrations/bookmarks/places_database.h"
 #include "integrations/bookmarks/safari_bookmarks.h"
 #include "platform/regular_file.h"
+#include "services/error_sink.h"
 
 #include <sys/stat.h>
 
@@ -41,8 +42,9 @@ std::optional<fs::path> settingPath(const SettingsFile& settings, std::string_vi
 std::optional<std::string> readStore(const fs::path& file, SourceRead& read) {
     Result<std::string> text = readRegularFile(file, kLargestStore);
     if (!text) {
-        read.problems.push_back(text.error().number() == 53 ? "no file " + file.string()
-                                                            : text.error().message());
+        read.problems.push_back(text.error().number() == error_number::kFileNotFound
+                                    ? "no file " + file.string()
+                                    : text.error().message());
         return std::nullopt;
     }
     return std::move(text).value();
