@@ -219,7 +219,7 @@ std::string refusalMessage(const Wording& wording, const std::string& why, Refus
     }
     if (moment == RefusalMoment::Closing) {
         message += *wording.kept != '\0' ? " " : "";
-        message += "kelvo closes once you close this box.";
+        message += kClosesWithThisBox;
     } else if (moment == RefusalMoment::Running) {
         message += wording.now;
     }

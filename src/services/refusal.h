@@ -5,6 +5,9 @@
 
 namespace kelvo {
 
+/// How a box shown on the way out ends.
+inline constexpr std::string_view kClosesWithThisBox = "kelvo closes once you close this box.";
+
 /// Something the user's machine refused (a full or read-only disk, a file
 /// or folder that is not there, no right to write), as the user reads it.
 struct Refusal {

@@ -28,6 +28,17 @@ pugi::xml_document readKept(const fs::path& file) {
     return document;
 }
 
+// Kept by an earlier version in the words of its way out.
+std::string withoutClosingWords(std::string message) {
+    if (message.ends_with(kClosesWithThisBox)) {
+        message.erase(message.size() - kClosesWithThisBox.size());
+        while (!message.empty() && (message.back() == ' ' || message.back() == '\n')) {
+            message.pop_back();
+        }
+    }
+    return message;
+}
+
 } // namespace
 
 void keepUnseenRefusal(const fs::path& dataFolder, const Refusal& refusal) {
@@ -67,7 +78,8 @@ UnseenRefusals takeUnseenRefusals(const fs::path& dataFolder) {
     }
     const pugi::xml_document document = readKept(file);
     for (pugi::xml_node problem : document.child("problems").children("problem")) {
-        Refusal refusal{problem.attribute("title").as_string(), problem.text().as_string(),
+        Refusal refusal{problem.attribute("title").as_string(),
+                        withoutClosingWords(problem.text().as_string()),
                         problem.attribute("detail").as_string()};
         // One close-down may keep the same refusal twice.
         if (std::find(kept.refusals.begin(), kept.refusals.end(), refusal) == kept.refusals.end()) {

@@ -40,6 +40,12 @@ TEST(UnseenRefusalsTest, ARefusalIsKeptInTheWordsOfALaterStart) {
         ASSERT_EQ(kept.size(), 1u);
         EXPECT_EQ(kept[0].message, later.message);
     }
+    // Kept by an earlier version in the words it was shown with.
+    fakes::TempDir dir;
+    Refusal closing = describeRefusal(75, description, "MutPrscg", RefusalMoment::Closing);
+    closing.later.clear();
+    keepUnseenRefusal(dir.path(), closing);
+    EXPECT_EQ(takeUnseenRefusals(dir.path()).refusals.at(0).message, later.message);
 }
 
 } // namespace
