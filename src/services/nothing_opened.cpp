@@ -38,9 +38,35 @@ std::string notOpenedReason(const std::string& target, int shellResult) {
     return couldNotOpen(target, reasonOf(shellResult));
 }
 
-void reportFailedOpens(Shell& shell, MessageBoxes& boxes) {
+std::string gaveUpReason(const std::string& target) {
+    return couldNotOpen(target, "no program on this computer would open it");
+}
+
+void FailedOpenWords::nameAs(const std::string& target, std::string page) {
+    m_words[target].page = std::move(page);
+}
+
+void FailedOpenWords::sayInBox(const std::string& target, Refusal box) {
+    m_words[target].box = std::move(box);
+}
+
+std::string FailedOpenWords::nameOf(const std::string& target) const {
+    const auto found = m_words.find(target);
+    return found == m_words.end() || found->second.page.empty() ? target : found->second.page;
+}
+
+std::optional<Refusal> FailedOpenWords::boxOf(const std::string& target) const {
+    const auto found = m_words.find(target);
+    return found == m_words.end() ? std::nullopt : found->second.box;
+}
+
+void reportFailedOpens(Shell& shell, const FailedOpenWords& words, MessageBoxes& boxes) {
     for (const std::string& target : shell.takeFailedOpens()) {
-        showNothingOpened(boxes, couldNotOpen(target, "no program on this computer would open it"));
+        if (std::optional<Refusal> box = words.boxOf(target)) {
+            boxes.showRefusal(std::move(*box));
+        } else {
+            showNothingOpened(boxes, gaveUpReason(words.nameOf(target)));
+        }
     }
 }
 

@@ -128,8 +128,9 @@ public:
         connectCustomCommandHooks();
         registerSettingsDialogs();
         watchTermination();
-        QObject::connect(&m_openWatch, &QTimer::timeout,
-                         [this] { reportFailedOpens(*m_platform.shell, m_messageBoxes); });
+        QObject::connect(&m_openWatch, &QTimer::timeout, [this] {
+            reportFailedOpens(*m_platform.shell, m_failedOpenWords, m_messageBoxes);
+        });
         m_openWatch.start(kOpenWatchIntervalMs);
         // A reply that came after the main window loaded: the window follows it.
         m_startupReport.setLateReplyHandler([this] {
@@ -336,8 +337,8 @@ private:
                 main.window(), m_windows, m_messageBoxes, *m_startup.settings(), m_control,
                 *m_platform.shell, *m_platform.clock, *m_platform.random,
                 [this](const std::string& target) { return m_opener.openUrl(target); },
-                m_state.speech, m_state.exchange.questionnaire, m_state.startup.programFolder,
-                m_state.startup.dataFolder},
+                m_failedOpenWords, m_state.speech, m_state.exchange.questionnaire,
+                m_state.startup.programFolder, m_state.startup.dataFolder},
             std::move(hooks));
     }
 
@@ -466,7 +467,8 @@ private:
     void openHelpPage(const std::string& page) {
         HelpTopics(
             m_state.startup.programFolder / "help", m_state.startup.dataFolder,
-            [this](const std::string& target) { return m_opener.openUrl(target); }, m_messageBoxes)
+            [this](const std::string& target) { return m_opener.openUrl(target); },
+            m_failedOpenWords, m_messageBoxes)
             .open(page);
     }
 
@@ -715,6 +717,8 @@ private:
     AddressOpener m_opener{*m_platform.shell, browserWindowCheck()};
     // What the desktop's opener gave up on after it started is said too.
     QTimer m_openWatch;
+    // How it says pages opened through another file, and the printed lists.
+    FailedOpenWords m_failedOpenWords;
     // The close-down's notices in their windows.
     WindowNotices m_notices{m_windows};
 

@@ -14,11 +14,12 @@
 namespace kelvo {
 
 MainWindowMenus::MainWindowMenus(MainWindowMenuServices s, MainWindowLinksHooks hooks)
-    : m_window(s.window), m_help(s.programFolder / "help", s.dataFolder, s.open, s.boxes),
+    : m_window(s.window),
+      m_help(s.programFolder / "help", s.dataFolder, s.open, s.failedOpenWords, s.boxes),
       m_menus(m_help, s.open, s.windows, s.boxes),
       m_links(s.window, s.speech, m_help, s.windows, s.boxes, s.shell, s.open, s.programFolder,
               s.dataFolder, std::move(hooks)),
-      m_printer(s.programFolder, s.dataFolder, s.open, s.boxes),
+      m_printer(s.programFolder, s.dataFolder, s.open, s.failedOpenWords, s.boxes),
       m_questionnaire(s.questionnaire, m_questionnaireWindow, s.settings, s.boxes, s.app, s.clock,
                       s.random, s.open, s.programFolder, s.dataFolder) {
     m_questionnaireWindow.setLogic(&m_questionnaire);

@@ -32,6 +32,7 @@ struct MainWindowMenuServices {
     Clock& clock;
     RandomSource& random;
     OpenAddress open;
+    FailedOpenWords& failedOpenWords;
     const SpeechState& speech;
     QuestionnaireState& questionnaire;
     std::filesystem::path programFolder;

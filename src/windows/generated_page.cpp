@@ -3,6 +3,7 @@
 #include "platform/atomic_file.h"
 #include "platform/shell.h"
 #include "services/error_sink.h"
+#include "services/nothing_opened.h"
 
 #include <array>
 #include <cstdint>
@@ -165,7 +166,8 @@ std::string fileAddress(const fs::path& file, std::string_view fragment) {
 }
 
 Status openLocalPage(const fs::path& page, std::string_view fragment,
-                     const fs::path& redirectFolder, const OpenAddress& open) {
+                     const fs::path& redirectFolder, const OpenAddress& open,
+                     FailedOpenWords& words) {
     std::string target = page.string();
     if (!fragment.empty()) {
         const std::string address = escapeAttribute(fileAddress(page, fragment));
@@ -181,6 +183,8 @@ Status openLocalPage(const fs::path& page, std::string_view fragment,
         // still opens, at its top.
         if (writeFileAtomically(forward, text)) {
             target = forward.string();
+            // The user asked for the page, and knows nothing of this file.
+            words.nameAs(target, page.string());
         }
     }
     const int result = open(target);

@@ -11,6 +11,8 @@
 
 namespace kelvo {
 
+class FailedOpenWords;
+
 /// Opens a web address or local file with the desktop (openUrl); returns
 /// the shell result, above 32 on success.
 using OpenAddress = std::function<int(const std::string& target)>;
@@ -43,9 +45,11 @@ std::string fileAddress(const std::filesystem::path& file, std::string_view frag
 /// file address, so a page with a fragment is reached through a small
 /// forwarding page written into redirectFolder, one per page and fragment
 /// (opens in quick succession each reach their own). When the forwarding
-/// page cannot be written the page opens without its anchor. Fails when the
-/// desktop could not open the page.
+/// page cannot be written the page opens without its anchor; a later failure
+/// of the forwarding page is said with words as one of the page. Fails when
+/// the desktop could not open the page.
 Status openLocalPage(const std::filesystem::path& page, std::string_view fragment,
-                     const std::filesystem::path& redirectFolder, const OpenAddress& open);
+                     const std::filesystem::path& redirectFolder, const OpenAddress& open,
+                     FailedOpenWords& words);
 
 } // namespace kelvo

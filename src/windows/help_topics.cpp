@@ -56,9 +56,9 @@ std::span<const std::string_view> helpTopics() {
 }
 
 HelpTopics::HelpTopics(std::filesystem::path helpFolder, std::filesystem::path redirectFolder,
-                       OpenAddress open, MessageBoxes& boxes)
+                       OpenAddress open, FailedOpenWords& words, MessageBoxes& boxes)
     : m_helpFolder(std::move(helpFolder)), m_redirectFolder(std::move(redirectFolder)),
-      m_open(std::move(open)), m_boxes(boxes) {}
+      m_open(std::move(open)), m_words(words), m_boxes(boxes) {}
 
 std::filesystem::path HelpTopics::pageFile(std::string_view topic) const {
     return m_helpFolder / pageOf(topic);
@@ -68,7 +68,7 @@ void HelpTopics::open(std::string_view topic) {
     const std::filesystem::path page = pageFile(topic);
     std::error_code error;
     Status opened = std::filesystem::is_regular_file(page, error)
-                        ? openLocalPage(page, anchorOf(topic), m_redirectFolder, m_open)
+                        ? openLocalPage(page, anchorOf(topic), m_redirectFolder, m_open, m_words)
                         : Status::failure(error_number::kFileNotFound,
                                           "The help page " + page.string() + " is missing.");
     if (!opened) {

@@ -9,6 +9,7 @@
 
 namespace kelvo {
 
+class FailedOpenWords;
 class MessageBoxes;
 
 /// Every help topic the program opens: a page of the help folder, with an
@@ -19,9 +20,10 @@ std::span<const std::string_view> helpTopics();
 class HelpTopics {
 public:
     /// helpFolder holds the pages; redirectFolder (the data folder) takes
-    /// the forwarding page that keeps a topic's anchor.
+    /// the forwarding page that keeps a topic's anchor; words learns how a
+    /// later failure of that page is said.
     HelpTopics(std::filesystem::path helpFolder, std::filesystem::path redirectFolder,
-               OpenAddress open, MessageBoxes& boxes);
+               OpenAddress open, FailedOpenWords& words, MessageBoxes& boxes);
 
     /// Opens a topic such as "tab_search.html#search_local". A page that is
     /// missing or could not be opened is said in a notice, never silently.
@@ -34,6 +36,7 @@ private:
     std::filesystem::path m_helpFolder;
     std::filesystem::path m_redirectFolder;
     OpenAddress m_open;
+    FailedOpenWords& m_words;
     MessageBoxes& m_boxes;
 };
 

@@ -130,9 +130,10 @@ bool addTableRows(const std::vector<std::string>& entries, const std::string& ta
 }
 
 CommandListPrinter::CommandListPrinter(fs::path programFolder, fs::path dataFolder,
-                                       OpenAddress open, MessageBoxes& boxes)
+                                       OpenAddress open, FailedOpenWords& words,
+                                       MessageBoxes& boxes)
     : m_programFolder(std::move(programFolder)), m_dataFolder(std::move(dataFolder)),
-      m_open(std::move(open)), m_boxes(boxes) {}
+      m_open(std::move(open)), m_words(words), m_boxes(boxes) {}
 
 Status CommandListPrinter::fillPage(
     const std::string& page,
@@ -228,22 +229,32 @@ void CommandListPrinter::printCommandLists() {
         return;
     }
     const fs::path first = m_dataFolder / "vc_basic.html";
+    // The pages are there: where they are is what the user needs now.
+    auto notOpened = [&](const std::string& reason) {
+        return Refusal{"Command Lists Not Opened",
+                       "The pages of the command lists were made in " + m_dataFolder.string() +
+                           ", but nothing could open them.\n\n" + reason +
+                           "\n\nOpen vc_basic.html from that folder in a browser to read or "
+                           "print them." +
+                           (tables.empty() ? "" : "\n\n" + tables),
+                       ""};
+    };
     int result = shell_result::kStarted;
-    const Status opened =
-        openLocalPage(first, "print", m_dataFolder, [this, &result](const std::string& target) {
+    std::string asked;
+    const Status opened = openLocalPage(
+        first, "print", m_dataFolder,
+        [this, &result, &asked](const std::string& target) {
+            asked = target;
             return result = m_open(target);
-        });
+        },
+        m_words);
     if (!opened) {
-        // The pages are there: where they are is what the user needs now.
-        m_boxes.showRefusal({"Command Lists Not Opened",
-                             "The pages of the command lists were made in " +
-                                 m_dataFolder.string() + ", but nothing could open them.\n\n" +
-                                 notOpenedReason(first.string(), result) +
-                                 "\n\nOpen vc_basic.html from that folder in a browser to read "
-                                 "or print them." +
-                                 (tables.empty() ? "" : "\n\n" + tables),
-                             ""});
-    } else if (!tables.empty()) {
+        m_boxes.showRefusal(notOpened(notOpenedReason(first.string(), result)));
+        return;
+    }
+    // The handler may still find no program for them; that is said the same way.
+    m_words.sayInBox(asked, notOpened(gaveUpReason(first.string())));
+    if (!tables.empty()) {
         m_boxes.custMsgBox("Print Commands", "ok", tables, false);
     }
 }

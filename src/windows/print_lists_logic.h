@@ -11,6 +11,7 @@
 
 namespace kelvo {
 
+class FailedOpenWords;
 class MessageBoxes;
 
 /// The catalogue's phrases as the printable lists take them, sorted.
@@ -37,11 +38,12 @@ bool addTableRows(const std::vector<std::string>& entries, const std::string& ta
 /// requested. A failing step stops the run with a message and leaves the
 /// pages as far as they were written; a page without one of its tables is
 /// reported, and the rest still goes on. Pages that nothing could open are
-/// said with the folder they are in.
+/// said with the folder they are in, also when the desktop's handler gives
+/// up on them later (words learns how).
 class CommandListPrinter {
 public:
     CommandListPrinter(std::filesystem::path programFolder, std::filesystem::path dataFolder,
-                       OpenAddress open, MessageBoxes& boxes);
+                       OpenAddress open, FailedOpenWords& words, MessageBoxes& boxes);
 
     void printCommandLists();
     /// Writes the seven pages; the tables that were missing are added to
@@ -59,6 +61,7 @@ private:
     std::filesystem::path m_programFolder;
     std::filesystem::path m_dataFolder;
     OpenAddress m_open;
+    FailedOpenWords& m_words;
     MessageBoxes& m_boxes;
 };
 

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kelvo::fakes {
@@ -40,6 +41,8 @@ public:
         return {started, ProgramRun(runs.back())};
     }
 
+    std::vector<std::string> takeFailedOpens() override { return std::exchange(failedOpens, {}); }
+
     /// Ends the process of the nth watched program started, with that exit
     /// code (ProcessOutcome::kNoExitCode: ended by a signal).
     void endRun(size_t index, int exitCode = 0) {
@@ -49,6 +52,8 @@ public:
 
     std::vector<Call> calls;
     std::vector<std::shared_ptr<ProcessOutcome>> runs;
+    /// What takeFailedOpens hands out next: opens the handler gave up on.
+    std::vector<std::string> failedOpens;
     int result = shell_result::kStarted;
 };
 

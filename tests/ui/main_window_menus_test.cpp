@@ -9,6 +9,7 @@
 #include "fakes/temp_dir.h"
 #include "platform/atomic_file.h"
 #include "services/message_boxes.h"
+#include "services/nothing_opened.h"
 #include "services/settings_file.h"
 #include "speech/speech_state.h"
 #include "test_paths.h"
@@ -58,6 +59,7 @@ protected:
     QtWindowRegistry windows;
     MainWindow window;
     std::vector<std::string> opened;
+    FailedOpenWords failedOpenWords;
     std::unique_ptr<MainWindowMenus> menus;
 
     void SetUp() override {
@@ -83,7 +85,8 @@ protected:
                                        opened.push_back(target);
                                        return shell_result::kStarted;
                                    },
-                                   speech, questionnaire, KELVO_RESOURCES_DIR, dir.path()},
+                                   failedOpenWords, speech, questionnaire, KELVO_RESOURCES_DIR,
+                                   dir.path()},
             std::move(hooks));
     }
     /// What the user can see came of a click: pages opened, boxes and

@@ -13,6 +13,7 @@
 #include "platform/atomic_file.h"
 #include "platform/shell.h"
 #include "services/message_boxes.h"
+#include "services/nothing_opened.h"
 #include "services/settings_file.h"
 #include "test_paths.h"
 #include "windows/questionnaire_view.h"
@@ -92,7 +93,8 @@ TEST(GeneratedPages, ChromiumReadsEveryGeneratedPageAsItWasWritten) {
                                     "</cset>")
                     .ok());
     auto open = [](const std::string&) { return shell_result::kStarted; };
-    CommandListPrinter printer(resources, dir.path(), open, boxes);
+    FailedOpenWords words;
+    CommandListPrinter printer(resources, dir.path(), open, words, boxes);
     std::vector<std::string> missing;
     ASSERT_TRUE(printer.writePages(missing).ok());
     ASSERT_TRUE(missing.empty());

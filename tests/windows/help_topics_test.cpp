@@ -2,10 +2,12 @@
 
 #include "fakes/fake_app_control.h"
 #include "fakes/fake_dialog_port.h"
+#include "fakes/fake_shell.h"
 #include "fakes/temp_dir.h"
 #include "platform/atomic_file.h"
 #include "platform/shell.h"
 #include "services/message_boxes.h"
+#include "services/nothing_opened.h"
 #include "test_paths.h"
 #include "windows/main_window_menus_logic.h"
 
@@ -82,13 +84,14 @@ TEST(HelpTopics, OpensEachAnchorThroughAForwardingPageOfItsOwnAndSaysWhenAPageIs
     MessageBoxState state;
     MessageBoxes boxes{state, dialogs, app};
     std::vector<std::string> opened;
+    FailedOpenWords words;
     HelpTopics help(
         kHelp, dir.path(),
         [&opened](const std::string& target) {
             opened.push_back(target);
             return shell_result::kStarted;
         },
-        boxes);
+        words, boxes);
     help.open("tips.html");
     help.open("tab_search.html#search_local");
     // Opened in quick succession, before the browser has read the first.
@@ -115,16 +118,40 @@ TEST(HelpTopics, AnAnchoredTopicOpensItsPageWhenNoForwardingPageCanBeWritten) {
     MessageBoxState state;
     MessageBoxes boxes{state, dialogs, app};
     std::vector<std::string> opened;
+    FailedOpenWords words;
     HelpTopics help(
         kHelp, blocked,
         [&opened](const std::string& target) {
             opened.push_back(target);
             return shell_result::kStarted;
         },
-        boxes);
+        words, boxes);
     help.open("tab_search.html#search_local");
     EXPECT_EQ(opened, std::vector<std::string>{(kHelp / "tab_search.html").string()});
     EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// The handler gives up after it started: the user asked for the page, not for
+// the file that forwards to its anchor.
+TEST(HelpTopics, AnAnchoredTopicTheHandlerGivesUpOnIsSaidWithItsPage) {
+    fakes::TempDir dir;
+    fakes::FakeDialogPort dialogs;
+    fakes::FakeAppControl app;
+    MessageBoxState state;
+    MessageBoxes boxes{state, dialogs, app};
+    fakes::FakeShell shell;
+    FailedOpenWords words;
+    HelpTopics help(
+        kHelp, dir.path(),
+        [&shell](const std::string& target) { return shell.openDocument(target); }, words, boxes);
+    help.open("tab_search.html#search_local");
+    ASSERT_EQ(shell.calls.size(), 1u);
+    shell.failedOpens = {shell.calls[0].target};
+    reportFailedOpens(shell, words, boxes);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].message, "kelvo could not open " +
+                                            (kHelp / "tab_search.html").string() +
+                                            ": no program on this computer would open it.");
 }
 
 } // namespace

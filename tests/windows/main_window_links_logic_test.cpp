@@ -10,6 +10,7 @@
 #include "fakes/temp_dir.h"
 #include "platform/atomic_file.h"
 #include "services/message_boxes.h"
+#include "services/nothing_opened.h"
 #include "speech/speech_state.h"
 #include "test_paths.h"
 #include "windows/custom_edit_logic.h"
@@ -40,7 +41,8 @@ protected:
         opened.push_back(target);
         return shell_result::kStarted;
     };
-    HelpTopics help{fs::path(KELVO_RESOURCES_DIR) / "help", dir.path(), open, boxes};
+    FailedOpenWords words;
+    HelpTopics help{fs::path(KELVO_RESOURCES_DIR) / "help", dir.path(), open, words, boxes};
     AdCoupon coupon;
     fakes::CustomEditorRig editorRig;
     fakes::FakeCustomEditView editorView;

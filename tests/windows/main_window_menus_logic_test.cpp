@@ -6,6 +6,7 @@
 #include "fakes/temp_dir.h"
 #include "platform/shell.h"
 #include "services/message_boxes.h"
+#include "services/nothing_opened.h"
 #include "test_paths.h"
 #include "windows/help_topics.h"
 
@@ -29,7 +30,8 @@ protected:
         opened.push_back(target);
         return shell_result::kStarted;
     };
-    HelpTopics help{fs::path(KELVO_RESOURCES_DIR) / "help", dir.path(), open, boxes};
+    FailedOpenWords words;
+    HelpTopics help{fs::path(KELVO_RESOURCES_DIR) / "help", dir.path(), open, words, boxes};
     MainWindowMenusLogic menus{help, open, windows, boxes};
 };
 

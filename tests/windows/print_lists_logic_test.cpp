@@ -2,11 +2,13 @@
 
 #include "fakes/fake_app_control.h"
 #include "fakes/fake_dialog_port.h"
+#include "fakes/fake_shell.h"
 #include "fakes/temp_dir.h"
 #include "platform/atomic_file.h"
 #include "platform/shell.h"
 #include "services/hex_coding.h"
 #include "services/message_boxes.h"
+#include "services/nothing_opened.h"
 #include "test_paths.h"
 
 #include <gtest/gtest.h>
@@ -40,12 +42,13 @@ protected:
     MessageBoxState boxState;
     MessageBoxes boxes{boxState, dialogs, app};
     std::vector<std::string> opened;
+    FailedOpenWords words;
     CommandListPrinter printer{KELVO_RESOURCES_DIR, dir.path(),
                                [this](const std::string& target) {
                                    opened.push_back(target);
                                    return shell_result::kStarted;
                                },
-                               boxes};
+                               words, boxes};
 
     void write(const std::string& catalogue, const std::string& custom = "<cset/>") {
         ASSERT_TRUE(
@@ -161,6 +164,27 @@ TEST_F(PrintListsTest, UnfilledPagesAreCopiesAndTheBasicPageOpensForPrinting) {
     EXPECT_NE(forward.find("vc_basic.html#print"), std::string::npos);
 }
 
+// The handler started but found no program: said later as the box says it
+// when there is no handler at all.
+TEST_F(PrintListsTest, PagesTheHandlerGivesUpOnAreSaidWithTheirFolder) {
+    write(element("go x", "1"));
+    printer.printCommandLists();
+    ASSERT_EQ(opened.size(), 1u);
+    fakes::FakeShell shell;
+    shell.failedOpens = opened;
+    reportFailedOpens(shell, words, boxes);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, "Command Lists Not Opened");
+    const std::string& said = dialogs.shown[0].message;
+    EXPECT_NE(said.find("were made in " + dir.path().string() + ", but nothing could open them"),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("kelvo could not open " + (dir / "vc_basic.html").string() +
+                        ": no program on this computer would open it."),
+              std::string::npos)
+        << said;
+}
+
 TEST_F(PrintListsTest, AMissingTableIsReportedAndTheRestGoesOn) {
     fakes::TempDir program;
     for (const fs::directory_entry& entry : fs::directory_iterator(KELVO_RESOURCES_DIR)) {
@@ -176,7 +200,7 @@ TEST_F(PrintListsTest, AMissingTableIsReportedAndTheRestGoesOn) {
                                  opened.push_back(target);
                                  return shell_result::kStarted;
                              },
-                             boxes};
+                             words, boxes};
     write(element("go x", "1") + element("place", "2"));
     other.printCommandLists();
     EXPECT_EQ(rows("vc_web.html", "stuff"), (std::vector<std::string>{"go x"}));
@@ -200,7 +224,7 @@ TEST_F(PrintListsTest, NoOpenerNamesThePagesAndADamagedTemplateIsSaidSo) {
     write(element("go x", "1"));
     CommandListPrinter noOpener{KELVO_RESOURCES_DIR, dir.path(),
                                 [](const std::string&) { return shell_result::kNoAssociation; },
-                                boxes};
+                                words, boxes};
     noOpener.printCommandLists();
     EXPECT_EQ(rows("vc_web.html", "stuff"), std::vector<std::string>{"go x"});
     ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -218,7 +242,8 @@ TEST_F(PrintListsTest, NoOpenerNamesThePagesAndADamagedTemplateIsSaidSo) {
     }
     ASSERT_TRUE(writeFileAtomically(program / "vc_search_template.html", "<html><body>").ok());
     CommandListPrinter damaged{program.path(), dir.path(),
-                               [](const std::string&) { return shell_result::kStarted; }, boxes};
+                               [](const std::string&) { return shell_result::kStarted; }, words,
+                               boxes};
     dialogs.closeRefusal();
     dialogs.shown.clear();
     damaged.printCommandLists();

@@ -131,7 +131,7 @@ TEST(SocialPages, WhenTheOpenerFindsNoBrowserTheNoticeFollows) {
     EXPECT_TRUE(road.pages.goSocialNetworkPage("go my space mail"));
     for (int i = 0; i < 500 && road.dialogs.shown.empty(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        reportFailedOpens(*road.shell, road.boxes);
+        reportFailedOpens(*road.shell, FailedOpenWords(), road.boxes);
     }
     ASSERT_EQ(road.dialogs.shown.size(), 1u);
     EXPECT_EQ(road.dialogs.shown[0].title, "Nothing was opened");
