@@ -190,8 +190,9 @@ void RecognitionDispatcher::runBuiltin(const BuiltinPhrase& row, const std::stri
     case BuiltinAction::Wake:
     case BuiltinAction::Sleep:
         // A search or location waiting for words would otherwise take the
-        // next command as its words once dictation is off.
-        clearPendingDictation();
+        // next command as its words once dictation is off; and a sleep or
+        // wake whose grammar is passed over must not leave its dictation on.
+        recoverListening();
         m_c.host.muteUnmute(row.action == BuiltinAction::Wake ? 1 : -1);
         break;
     case BuiltinAction::StartMenu:

@@ -20,6 +20,9 @@ constexpr int kLockPollMs = 100;
 // How long a later start waits for the running one: it answers at once
 // unless its own start-up is in a long step.
 constexpr int kAnswerWaitMs = 10000;
+// How long a later start that got no answer waits for the lock: one that
+// has shut its door is ending.
+constexpr int kLeavingWaitMs = 5000;
 constexpr int kNoAnswer = 1;
 
 QString doorName(const std::filesystem::path& door) {
@@ -152,31 +155,36 @@ InstanceHandover::Answer InstanceHandover::askRunningToShow(int timeoutMs, std::
     return Answer::None;
 }
 
+bool InstanceHandover::waitForLock(int timeoutMs) {
+    QEventLoop wait;
+    QTimer poll;
+    bool ours = false;
+    connect(&poll, &QTimer::timeout, &wait, [&] {
+        const Result<bool> only = tryAcquire();
+        if (only.ok() && only.value()) {
+            ours = true;
+            wait.quit();
+        }
+    });
+    QTimer::singleShot(timeoutMs, &wait, &QEventLoop::quit);
+    poll.start(kLockPollMs);
+    wait.exec();
+    return ours;
+}
+
 std::optional<int> InstanceHandover::handOver(int closingWaitMs) {
     std::string why;
     const Answer answer = askRunningToShow(kAnswerWaitMs, &why);
     if (answer == Answer::Shown) {
         return 0;
     }
+    // The running one is ending (or has shut its door on the way out and
+    // answers nothing): this start takes its place once the lock is free,
+    // instead of ending with nothing left running.
+    if (waitForLock(answer == Answer::Closing ? closingWaitMs : kLeavingWaitMs)) {
+        return std::nullopt;
+    }
     if (answer == Answer::Closing) {
-        // The running one is ending: this start takes its place once the
-        // lock is free, instead of ending with nothing left running.
-        QEventLoop wait;
-        QTimer poll;
-        bool ours = false;
-        connect(&poll, &QTimer::timeout, &wait, [&] {
-            const Result<bool> only = tryAcquire();
-            if (only.ok() && only.value()) {
-                ours = true;
-                wait.quit();
-            }
-        });
-        QTimer::singleShot(closingWaitMs, &wait, &QEventLoop::quit);
-        poll.start(kLockPollMs);
-        wait.exec();
-        if (ours) {
-            return std::nullopt;
-        }
         why = "it is still closing";
     }
     std::fprintf(stderr, "kelvo: kelvo is already running, but its window could not be shown: %s\n",

@@ -47,8 +47,8 @@ public:
 
     /// In a later start: the exit status once the running instance showed
     /// its window (0) or could not be reached (1, the reason on standard
-    /// error); nothing when it was closing and the lock is ours now, so
-    /// this start goes on in its place.
+    /// error); nothing when it was closing (or shut its door on its way out)
+    /// and the lock is ours now, so this start goes on in its place.
     [[nodiscard]] std::optional<int> handOver(int closingWaitMs);
 
     /// How long a later start waits for a closing instance to end: its
@@ -59,6 +59,8 @@ private:
     void openDoor();
     void takeRequests();
     void answer(QLocalSocket* caller);
+    /// In a later start: true once the lock is ours, polled up to timeoutMs.
+    bool waitForLock(int timeoutMs);
 
     InstanceLock& m_lock;
     std::filesystem::path m_door;

@@ -425,6 +425,10 @@ TEST_F(SearchTest, SleepingClearsAPendingSearch) {
     rig.recognise("mute computer microphone");
     EXPECT_FALSE(rig.state.pendingSearch.pending());
     EXPECT_EQ(rig.interpreters.forgotten, 1); // a bookmark search too
+    // The host here leaves the grammar as it was, as a sleep whose grammar
+    // is passed over does: the commands listen, not the search's dictation.
+    EXPECT_TRUE(grammar().rulesActive);
+    EXPECT_FALSE(grammar().dictationActive);
     rig.recognise("activate computer microphone");
     rig.recognise("go fun tab");
     EXPECT_EQ(rig.host.count("tab Fun"), 1);

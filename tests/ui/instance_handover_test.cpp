@@ -9,8 +9,9 @@
 namespace kelvo {
 namespace {
 
-std::unique_ptr<FileInstanceLock> lockIn(const fakes::TempDir& dir) {
-    auto lock = FileInstanceLock::createAt(dir / "kelvo.lock");
+std::unique_ptr<FileInstanceLock> lockIn(const fakes::TempDir& dir,
+                                         const char* name = "kelvo.lock") {
+    auto lock = FileInstanceLock::createAt(dir / name);
     EXPECT_TRUE(lock.ok());
     return lock ? std::move(lock).value() : nullptr;
 }
@@ -47,6 +48,15 @@ TEST(InstanceHandoverTest, ALaterStartHasTheRunningOneShowItsWindow) {
     EXPECT_EQ(later.handOver(5000), std::nullopt);
     EXPECT_EQ(shown, 2);
     EXPECT_TRUE(later.tryAcquire().value());
+
+    // One that has shut its door on its way out but still holds the lock
+    // answers nothing: the later start still takes its place.
+    auto leavingLock = lockIn(dir, "other.lock");
+    auto nextLock = lockIn(dir, "other.lock");
+    InstanceHandover next(*nextLock, dir / "shut.socket");
+    ASSERT_TRUE(leavingLock->tryAcquire().value());
+    QTimer::singleShot(300, [&] { leavingLock.reset(); });
+    EXPECT_EQ(next.handOver(5000), std::nullopt);
 
     // Nobody to ask: a later start says so.
     auto thirdLock = lockIn(dir);

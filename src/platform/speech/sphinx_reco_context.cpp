@@ -1,6 +1,7 @@
 #include "platform/speech/sphinx_reco_context.h"
 
 #include "platform/atomic_file.h"
+#include "platform/speech/sphinx_vocabulary_grammar.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -70,7 +71,10 @@ public:
     }
 
     Status dictationLoadVocabulary(const std::vector<std::string>& phrases) override {
-        if (Status loaded = dictationLoad("", LoadOption::Static); !loaded || phrases.empty()) {
+        // Texts with no word to hear ("!!!", "the") leave everything to the
+        // general model, as no texts do.
+        if (Status loaded = dictationLoad("", LoadOption::Static);
+            !loaded || vocabularyRuns(phrases).empty()) {
             return loaded;
         }
         m_context.grammarState().vocabulary = m_context.core().vocabulary(phrases);

@@ -301,6 +301,9 @@ TEST_F(SphinxSpeechPlatformTest, FreeDictationWithoutItsModelIsRefusedSayingWhy)
     EXPECT_TRUE((*grammar)->dictationSetState(RuleState::Active).ok());
     ASSERT_TRUE((*grammar)->dictationLoadVocabulary({"four", "five"}).ok());
     EXPECT_TRUE((*grammar)->dictationSetState(RuleState::Active).ok());
+    // A vocabulary with no word to hear leaves it all to the general model.
+    ASSERT_TRUE((*grammar)->dictationLoadVocabulary({"!!!", "the"}).ok());
+    EXPECT_EQ((*grammar)->dictationSetState(RuleState::Active).number(), kNoDictationModel);
 }
 
 TEST_F(SphinxSpeechPlatformTest, EachSwitchOfWhatIsListenedForIsReportedWhenAsked) {
