@@ -5,6 +5,7 @@
 #include <QLocalSocket>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 
 namespace kelvo {
@@ -17,6 +18,8 @@ constexpr QByteArrayView kTaken = "ok\n";
 constexpr QByteArrayView kClosing = "no\n";
 // How often a later start looks whether a closing instance let the lock go.
 constexpr int kLockPollMs = 100;
+// How long a later start waits for the lock before it asks again.
+constexpr int kAskAgainMs = 1000;
 // How long a later start waits for the running one: it answers at once
 // unless its own start-up is in a long step.
 constexpr int kAnswerWaitMs = 10000;
@@ -174,15 +177,25 @@ bool InstanceHandover::waitForLock(int timeoutMs) {
 
 std::optional<int> InstanceHandover::handOver(int closingWaitMs) {
     std::string why;
-    const Answer answer = askRunningToShow(kAnswerWaitMs, &why);
-    if (answer == Answer::Shown) {
-        return 0;
-    }
+    Answer answer = askRunningToShow(kAnswerWaitMs, &why);
     // The running one is ending (or has shut its door on the way out and
     // answers nothing): this start takes its place once the lock is free,
-    // instead of ending with nothing left running.
-    if (waitForLock(answer == Answer::Closing ? closingWaitMs : kLeavingWaitMs)) {
-        return std::nullopt;
+    // instead of ending with nothing left running. Another later start may
+    // take it first: then that one is asked again.
+    const auto until =
+        std::chrono::steady_clock::now() +
+        std::chrono::milliseconds(answer == Answer::Closing ? closingWaitMs : kLeavingWaitMs);
+    while (answer != Answer::Shown) {
+        if (waitForLock(kAskAgainMs)) {
+            return std::nullopt;
+        }
+        if (std::chrono::steady_clock::now() >= until) {
+            break;
+        }
+        answer = askRunningToShow(kAnswerWaitMs, &why);
+    }
+    if (answer == Answer::Shown) {
+        return 0;
     }
     if (answer == Answer::Closing) {
         why = "it is still closing";

@@ -58,6 +58,29 @@ TEST(InstanceHandoverTest, ALaterStartHasTheRunningOneShowItsWindow) {
     QTimer::singleShot(300, [&] { leavingLock.reset(); });
     EXPECT_EQ(next.handOver(5000), std::nullopt);
 
+    // Two later starts while one closes: the one that took its place first
+    // shows its window to the other, which ends.
+    const std::filesystem::path thirdDoor = dir / "third.socket";
+    auto closingLock = lockIn(dir, "third.lock");
+    auto waitingLock = lockIn(dir, "third.lock");
+    auto closingOne = std::make_unique<InstanceHandover>(*closingLock, thirdDoor);
+    ASSERT_TRUE(closingOne->tryAcquire().value());
+    closingOne->serve([] {}, [] { return true; });
+    InstanceHandover waiting(*waitingLock, thirdDoor);
+    std::unique_ptr<FileInstanceLock> takerLock;
+    std::unique_ptr<InstanceHandover> taker;
+    int takerShown = 0;
+    QTimer::singleShot(300, [&] {
+        closingOne.reset();
+        closingLock.reset();
+        takerLock = lockIn(dir, "third.lock");
+        taker = std::make_unique<InstanceHandover>(*takerLock, thirdDoor);
+        ASSERT_TRUE(taker->tryAcquire().value());
+        taker->serve([&] { ++takerShown; }, [] { return false; });
+    });
+    EXPECT_EQ(waiting.handOver(5000), 0);
+    EXPECT_EQ(takerShown, 1);
+
     // Nobody to ask: a later start says so.
     auto thirdLock = lockIn(dir);
     const InstanceHandover third(*thirdLock, dir / "nobody.socket");
