@@ -9,6 +9,9 @@ namespace kelvo {
 
 UpgradeNoticeWindow::UpgradeNoticeWindow(AddressOpener& opener, MessageBoxes& boxes)
     : DialogWindow(kName, nullptr), m_logic(*this, opener, boxes) {
+    // Shown while the update's progress window, which stays on top, is
+    // still up: without the same hint its link would be hidden under it.
+    setWindowFlag(Qt::WindowStaysOnTopHint);
     auto* layout = new QVBoxLayout(this);
     m_message = plainLabel(QString(), "lblmessage", this);
     layout->addWidget(m_message);

@@ -61,6 +61,8 @@ TEST(DialogWindow, NoticesShowPlainTextAndCloseOnTheirOwnTime) {
 
     Shown upgrade;
     auto* notice = new UpgradeNoticeWindow(opener, boxes);
+    // It comes while the update's progress window, kept on top, is up.
+    EXPECT_TRUE(notice->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(showAndClose(
         notice, "lblmessage", [&] { notice->logic().showModal(markup, "https://a.example"); },
         upgrade));
