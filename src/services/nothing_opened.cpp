@@ -62,10 +62,11 @@ std::optional<Refusal> FailedOpenWords::boxOf(const std::string& target) const {
 
 void reportFailedOpens(Shell& shell, const FailedOpenWords& words, MessageBoxes& boxes) {
     for (const std::string& target : shell.takeFailedOpens()) {
-        if (std::optional<Refusal> box = words.boxOf(target)) {
+        const std::string name = words.nameOf(target);
+        if (std::optional<Refusal> box = words.boxOf(name)) {
             boxes.showRefusal(std::move(*box));
         } else {
-            showNothingOpened(boxes, gaveUpReason(words.nameOf(target)));
+            showNothingOpened(boxes, gaveUpReason(name));
         }
     }
 }

@@ -33,7 +33,8 @@ class FailedOpenWords {
 public:
     /// Says a failure of target as one of page: target only forwards to it.
     void nameAs(const std::string& target, std::string page);
-    /// Says a failure of target in this box, which stays until it is closed.
+    /// Says a failure of target, or of a page forwarding to it, in this
+    /// box, which stays until it is closed.
     void sayInBox(const std::string& target, Refusal box);
 
     /// The name to say a failure of target with.

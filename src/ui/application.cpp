@@ -170,7 +170,7 @@ public:
                 main->showIfNoTray();
             }
             m_instance.serve([this] { showForLaterStart(); },
-                             [this] { return m_control.ending() || m_control.closing(); });
+                             [this] { return m_control.closing(); });
         });
         return QApplication::exec();
     }

@@ -1,5 +1,7 @@
 #include "ui/instance_handover.h"
 
+#include "ui/qt_app_control.h"
+
 #include <QEventLoop>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -26,7 +28,6 @@ constexpr int kAnswerWaitMs = 10000;
 // How long a later start that got no answer waits for the lock: one that
 // has shut its door is ending.
 constexpr int kLeavingWaitMs = 5000;
-constexpr int kNoAnswer = 1;
 
 QString doorName(const std::filesystem::path& door) {
     return QString::fromStdString(door.string());
@@ -202,7 +203,7 @@ std::optional<int> InstanceHandover::handOver(int closingWaitMs) {
     }
     std::fprintf(stderr, "kelvo: kelvo is already running, but its window could not be shown: %s\n",
                  why.c_str());
-    return kNoAnswer;
+    return QtAppControl::kFailureStatus;
 }
 
 } // namespace kelvo

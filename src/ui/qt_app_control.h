@@ -49,9 +49,9 @@ public:
 
     /// True once quitProgram or endProgramNow has run.
     [[nodiscard]] bool ending() const { return m_ending; }
-    /// True from the start of a close-down, or once the start-up failed:
-    /// the program is on its way out.
-    [[nodiscard]] bool closing() const { return m_closingDown || m_startFailed; }
+    /// True from the start of a close-down, once the start-up failed, or
+    /// once the program ends: it is on its way out.
+    [[nodiscard]] bool closing() const { return m_closingDown || m_startFailed || m_ending; }
 
 private:
     struct PowerOff;

@@ -123,16 +123,18 @@ Status copyTemplatePage(const fs::path& templateFile, const fs::path& page) {
     return {};
 }
 
+Status damagedMarkup(const std::string& what, const char* reason) {
+    return Status::failure(error_number::kInvalidCall,
+                           what + " is damaged: its markup is not well-formed (" + reason + ")");
+}
+
 Status loadPage(pugi::xml_document& document, const fs::path& page, const fs::path& madeFrom) {
     const pugi::xml_parse_result parsed =
         document.load_file(page.c_str(), pugi::parse_default | pugi::parse_doctype |
                                              pugi::parse_comments | pugi::parse_ws_pcdata_single);
     if (!parsed) {
         if (!madeFrom.empty()) {
-            return Status::failure(error_number::kInvalidCall,
-                                   "The file " + madeFrom.string() +
-                                       " is damaged: its markup is not well-formed (" +
-                                       parsed.description() + ")");
+            return damagedMarkup("The file " + madeFrom.string(), parsed.description());
         }
         return Status::failure(error_number::kInvalidCall,
                                "The page " + page.string() +

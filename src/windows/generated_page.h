@@ -23,6 +23,10 @@ using OpenAddress = std::function<int(const std::string& target)>;
 Status copyTemplatePage(const std::filesystem::path& templateFile,
                         const std::filesystem::path& page);
 
+/// A failure saying that what names a file is damaged: its markup cannot
+/// be read (the parser's reason in brackets).
+Status damagedMarkup(const std::string& what, const char* reason);
+
 /// Loads a page written as well-formed markup. Fails with the parser's
 /// reason and the file's name; for a page copied from madeFrom, as that
 /// file being damaged.

@@ -28,9 +28,7 @@ std::string decoded(const char* hex) {
 
 Status parse(pugi::xml_document& document, const std::string& text, const char* what) {
     if (const pugi::xml_parse_result parsed = document.load_string(text.c_str()); !parsed) {
-        return Status::failure(error_number::kInvalidCall,
-                               std::string(what) + " is damaged: its markup is not well-formed (" +
-                                   parsed.description() + ")");
+        return damagedMarkup(what, parsed.description());
     }
     return {};
 }
@@ -240,20 +238,15 @@ void CommandListPrinter::printCommandLists() {
                        ""};
     };
     int result = shell_result::kStarted;
-    std::string asked;
     const Status opened = openLocalPage(
         first, "print", m_dataFolder,
-        [this, &result, &asked](const std::string& target) {
-            asked = target;
-            return result = m_open(target);
-        },
-        m_words);
+        [this, &result](const std::string& target) { return result = m_open(target); }, m_words);
     if (!opened) {
         m_boxes.showRefusal(notOpened(notOpenedReason(first.string(), result)));
         return;
     }
     // The handler may still find no program for them; that is said the same way.
-    m_words.sayInBox(asked, notOpened(gaveUpReason(first.string())));
+    m_words.sayInBox(first.string(), notOpened(gaveUpReason(first.string())));
     if (!tables.empty()) {
         m_boxes.custMsgBox("Print Commands", "ok", tables, false);
     }
